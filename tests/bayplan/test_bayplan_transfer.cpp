@@ -3,6 +3,7 @@
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanflatfile.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "platform/kaverror.h"
@@ -337,6 +338,73 @@ private slots:
         QStringList notReady{"stale"};
         QCOMPARE(BayplanTransfer::Write(both, &notReady), 2);
         QVERIFY(notReady.isEmpty());
+    }
+
+    // Two cargo rows of one cell told apart only by the blanks around it
+    // (an older database can hold them): the diskette file would carry the
+    // cell twice, and its restore refuses the whole file; the message file
+    // would give the terminal two records of one cell. Both are refused,
+    // naming the cell, and the bay plan cannot be checked READY; the last
+    // transfer's file and cover rows stay. One row deleted, both are made.
+    void cellStoredTwiceIsNotWritten()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000041"), "01");
+        const BayplanHeader h = addPlanWithCargo("01", cargoRow("Container", "0010203"), completeHeader("0000000042"));
+        QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"}}), 1);
+        const QByteArray last = readBytes(BayplanTransfer::WorkFile());
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, nocont, brcont) "
+                  "SELECT noaju, tgaju, jnbarang, ' ' || lokasi_sel, 'TWIN1234567', 1000 FROM tblDetilBayplanBkr");
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+
+        const QString named = QStringLiteral("lokasi sel 0010203 bayplan 0000000042 / 05-03-2026 tercatat dua kali.");
+        QVERIFY2(BayplanFlatFile::Problem(h.noaju, h.tgaju).startsWith(named),
+                 qPrintable(BayplanFlatFile::Problem(h.noaju, h.tgaju)));
+        const QString folder = home.path() + QStringLiteral("/translator/");
+        QDir().mkpath(folder);
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanFlatFile::Write(folder, h.noaju, h.tgaju));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("BAPLIE.FLT")));
+        try {
+            BayplanTransfer::Write({{"0000000041", "05-03-2026"}, {h.noaju, h.tgaju}});
+            QFAIL("transfer written");
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().contains(named), qPrintable(e.description()));
+        }
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), last);
+        QCOMPARE(home.scalar("SELECT group_concat(agenda, ',') FROM tblTransferBayplanBkr").toString(),
+                 QString("0000000041 / 05-03-2026"));
+
+        home.exec("DELETE FROM tblDetilBayplanBkr WHERE lokasi_sel = ' 0010203'");
+        QCOMPARE(BayplanFlatFile::Problem(h.noaju, h.tgaju), QString());
+        QVERIFY(BayplanFlatFile::Write(folder, h.noaju, h.tgaju));
+        QCOMPARE(BayplanTransfer::Write({{h.noaju, h.tgaju}}), 1);
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()).count("DTL001"), 1);
+    }
+
+    // Two READY bay plans told apart only by the blanks around their number
+    // (an older database can hold them): the file would carry one number and
+    // date twice, and the restore would pass the second over. The transfer
+    // of both is refused, naming it; the last transfer's file stays.
+    void bayplanStoredTwiceIsNotWrittenTwice()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000041"), "01");
+        QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"}}), 1);
+        const QByteArray last = readBytes(BayplanTransfer::WorkFile());
+        home.exec("CREATE TEMP TABLE twin AS SELECT * FROM tblHeaderBayplanBkr");
+        home.exec("UPDATE twin SET noaju = ' ' || noaju || ' ', nmkapal = 'KAPAL KEMBAR'");
+        home.exec("INSERT INTO tblHeaderBayplanBkr SELECT * FROM twin");
+        try {
+            BayplanTransfer::Write({{"0000000041", "05-03-2026"}, {" 0000000041 ", "05-03-2026"}});
+            QFAIL("transfer written");
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().contains("bayplan 0000000041 / 05-03-2026 dipilih dua kali"), qPrintable(e.description()));
+        }
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), last);
+        QCOMPARE(BayplanTransfer::Write({{" 0000000041 ", "05-03-2026"}}), 1);
+        QVERIFY(readBytes(BayplanTransfer::WorkFile()).contains("HDR0010000000041"));
     }
 
     void workFileFollowsTheCoverRows()

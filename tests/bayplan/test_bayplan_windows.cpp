@@ -1845,6 +1845,30 @@ private slots:
         QCOMPARE(list->rowCount(), 0);
     }
 
+    // A READY bay plan of an older database holding two cargo rows of one
+    // cell, told apart only by the blanks around it: refused in words naming
+    // the cell, nothing copied, the marks stay for another try.
+    void diskTransferRefusesACellStoredTwice()
+    {
+        TestHome home;
+        addReference(home);
+        addPlanWithCargo("01");
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel) "
+                  "SELECT noaju, tgaju, jnbarang, lokasi_sel || ' ' FROM tblDetilBayplanBkr");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().value(1).contains("lokasi sel 0010203 bayplan 0000000001 / 05-03-2026 tercatat dua kali."),
+                 qPrintable(script.prompts().join('|')));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
+        QCOMPARE(list->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
     // The letter goes onto the drive only beside the file it lists: a
     // replacement declined keeps the earlier pair, letter included; a drive
     // folder that is not there is told by the drive check, and no letter is

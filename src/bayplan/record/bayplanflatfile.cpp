@@ -89,11 +89,24 @@ QString BayplanFlatFile::Picture(const QVariant& value, int width, const QString
     return QString(width - digits.size(), u'0') + digits;
 }
 
+void BayplanFlatFile::RefuseCellTwice(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT trim(lokasi_sel) FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+                                                "GROUP BY trim(lokasi_sel) COLLATE NOCASE HAVING count(*) > 1 "
+                                                "ORDER BY 1 LIMIT 1"),
+                                 {noaju, tgaju});
+    if (q.next())
+        RefuseFlatField(QStringLiteral("lokasi sel %1 bayplan %2 / %3 tercatat dua kali. Hapus salah satu detilnya di "
+                                       "layar Bayplan.")
+                            .arg(FieldText(q.value(0)), noaju, tgaju));
+}
+
 QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
 {
     QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
         return QString();
+    RefuseCellTwice(noaju, tgaju);
     auto t = [&h](const char* c) { return FieldText(h.value(QString::fromLatin1(c))); };
     // A text padded and cut to its width; its characters checked, naming it.
     auto pad = [](const QString& value, int width, const char* name) {

@@ -16,6 +16,11 @@ public:
     // Null counts as 0; a negative value or one wider than the picture is
     // refused (KavError naming the field), as it would shift every later field.
     static QString Picture(const QVariant& value, int width, const QString& field);
+    // Two cargo rows of one cell told apart only by blanks around it or by
+    // the case of its letters (an older database can hold them) would make
+    // two records of one cell, which the terminal cannot take and a restore
+    // refuses: refused (KavError naming the cell) until one row is deleted.
+    static void RefuseCellTwice(const QString& noaju, const QString& tgaju);
 
     // The file's whole text for the bay plan; null when it has no header.
     // Throws KavError (a refused field, or the database's error).

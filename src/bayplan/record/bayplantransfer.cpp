@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <cmath>
@@ -131,6 +132,7 @@ QStringList BayplanTransfer::DocumentLines(const QString& noaju, const QString& 
     QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
         return {};
+    BayplanFlatFile::RefuseCellTwice(noaju, tgaju);
     QStringList lines{HeaderLine(record(h))};
     QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
                                  {noaju, tgaju});
@@ -155,6 +157,11 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
         notReady->clear();
     QString text;
     QList<QVariantList> letterRows;
+    // The file carries number and date without the blanks around them and
+    // cut to their fields, and its restore takes one bay plan per number and
+    // date: two bay plans told apart only by those blanks (an older database
+    // can hold them) would arrive as one, the other passed over.
+    QSet<QString> written;
     int sequence = 0;
     for (const auto& [noaju, tgaju] : bayplans) {
         ++sequence;
@@ -162,6 +169,15 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
         if (!h.next())
             continue;
         const QVariantMap hm = record(h);
+        // As the restore reads them back from the line.
+        const QString hdr = HeaderLine(hm);
+        const QString no = hdr.mid(6, 10).trimmed(), tg = hdr.mid(16, 10).trimmed();
+        const QString key = no.toCaseFolded() + u'\n' + tg.toCaseFolded();
+        if (written.contains(key))
+            RefuseFlatField(QStringLiteral("bayplan %1 / %2 dipilih dua kali (tercatat dengan dan tanpa spasi di sekitar "
+                                           "nomor atau tanggalnya). Transfer salah satunya saja.")
+                                .arg(no, tg));
+        written.insert(key);
         for (const QString& line : DocumentLines(noaju, tgaju))
             text += line + QStringLiteral("\r\n");
         auto f = [&hm](const char* c) { return FieldText(hm.value(QString::fromLatin1(c))); };
@@ -199,10 +215,10 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
                 throw KavError(kNotReadyError, QStringLiteral("Bayplan tidak lagi READY."), QStringLiteral("BayplanTransfer"));
             // Every row of the transfer letter's table.
             Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
-        for (const QVariantList& r : letterRows)
-            Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
-                                          "VALUES (?, ?, ?, ?, ?)"),
-                           r);
+            for (const QVariantList& r : letterRows)
+                Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, "
+                                              "keberangkatan) VALUES (?, ?, ?, ?, ?)"),
+                               r);
             if (stored)
                 *stored = ReportData::fromQuery(kLetterRows);
         });
