@@ -193,6 +193,8 @@ private Q_SLOTS:
     void ppkbStatusLinesKeptAndToldAsEveryFamily();
     void statusReachesAReferenceStoredWithBlanks_data();
     void statusReachesAReferenceStoredWithBlanks();
+    void bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage_data();
+    void bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage();
     void kind2RunFailure();
     void statusLineThatCannotBeAppliedIsKeptAndTold();
     void unappliedLinesOnAFullDiskAreNeverToldAsKept();
@@ -1467,6 +1469,58 @@ void TestEdiComm::statusReachesAReferenceStoredWithBlanks()
     }
     QCOMPARE(home.scalar(status).toString(), QStringLiteral("03"));
     QVERIFY(!QFileInfo::exists(QDir(home.file(QStringLiteral("errlog"))).filePath(QStringLiteral("STDCOM-tertunda.LOG"))));
+}
+
+// A bay plan sent long ago keeps its reference (restored from another
+// installation, whose translator numbers its own messages) and is stored
+// before the bay plan now sent under the same reference: the lines of a log
+// move the later one (queued, or else the one the word changes), and the
+// lines of one log follow the bay plan the first of them moved; the older
+// one keeps its status and its date and time.
+void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage_data()
+{
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QString>("newer");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("moved");  // the newer one's status afterwards
+    QTest::newRow("older completed, queued sent") << "04" << "02" << QStringList{"SENT"} << "03";
+    QTest::newRow("older delivered, queued sent") << "03" << "02" << QStringList{"SENT"} << "03";
+    QTest::newRow("older delivered, queued sent and completed in one log")
+        << "03" << "02" << QStringList{"SENT", "COMPLETED"} << "04";
+    QTest::newRow("older completed, delivered one completed") << "04" << "03" << QStringList{"COMPLETED"} << "04";
+    QTest::newRow("older errors, queued completed") << "99" << "02" << QStringList{"COMPLETED"} << "04";
+}
+
+void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage()
+{
+    QFETCH(QString, older);
+    QFETCH(QString, newer);
+    QFETCH(QStringList, words);
+    QFETCH(QString, moved);
+    BayplanQueue::registerCommHandler();
+    struct Unregister
+    {
+        ~Unregister() { CommRun::unregisterHandler(QStringLiteral("BAPLIE2B")); }
+    } unregister;
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, status, snrf, tgkirim, jamkirim) VALUES "
+                             "('OLD', '01-02-2025', ?, 'B7', '01/02/25', '09:00'), "
+                             "('NEW', '11-12-2026', ?, 'B7', '11/12/26', '10:00')"),
+              {older, newer});
+    QByteArray log;
+    for (const QString& w : std::as_const(words))
+        log += "KPPBC TPK;B7;BAPLIE2B;12/12/2026;08:00:00.00;" + w.toLatin1() + "\r\n";
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")), log);
+    {
+        Told runs;
+        runs.add(CommRun::RunCommunication(CommRun::Prompts::Quiet));
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(noaju || '=' || status || '/' || tgkirim || ' ' || jamkirim, ', ') "
+                                        "FROM (SELECT * FROM tblHeaderBayplanBkr ORDER BY noaju)"))
+                 .toString(),
+             QStringLiteral("NEW=%1/12/12/26 08:00:00, OLD=%2/01/02/25 09:00").arg(moved, older));
 }
 
 // The disk refuses the run's files from each of their writes on: a copy of

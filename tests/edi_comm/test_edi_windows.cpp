@@ -78,6 +78,8 @@ private Q_SLOTS:
     void wholeRoadFromReadyToBc10();
     void queueWaitsForTheEntryWindowsTyping();
     void queueOfADocumentStoredAnewMeanwhile();
+    void queueOfADocumentDeletedMeanwhile_data();
+    void queueOfADocumentDeletedMeanwhile();
     void queueOfALineReplacedSinceTheListWasRead();
     void secondLineOfADocumentListedTwiceIsAsked();
 };
@@ -401,6 +403,61 @@ void TestEdiWindows::queueOfADocumentStoredAnewMeanwhile()
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmnahkoda || '|' || status FROM tblHeaderPKK WHERE car = ?"), {saved.car})
                  .toString(),
              QStringLiteral("NAHKODA LAIN|01"));
+}
+
+// While the generation window's question is open the document is deleted
+// (whole, or an RKSP's arrival rows alone): "Ya" says the document is no
+// longer there, not that it was changed, and writes and queues nothing.
+void TestEdiWindows::queueOfADocumentDeletedMeanwhile_data()
+{
+    QTest::addColumn<bool>("jksp");
+    QTest::addColumn<QStringList>("deletes");
+    QTest::newRow("RKSP") << false << QStringList{"DELETE FROM tblHeaderPKK", "DELETE FROM tblDetilPKK"};
+    QTest::newRow("RKSP, its arrival rows") << false << QStringList{"DELETE FROM tblDetilPKK"};
+    QTest::newRow("JKSP") << true << QStringList{"DELETE FROM tblHeaderPKK", "DELETE FROM tblDetilPKK"};
+}
+
+void TestEdiWindows::queueOfADocumentDeletedMeanwhile()
+{
+    QFETCH(bool, jksp);
+    QFETCH(QStringList, deletes);
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    if (jksp) {
+        CommFixture::addDocument(home, QStringLiteral("04010065432120240306700001"), QStringLiteral("01"), QString(),
+                                 QStringLiteral("957"));
+    } else {
+        const ReadyRksp saved(home);
+        QVERIFY(!saved.car.isEmpty());
+    }
+    const auto files = [&] {
+        QStringList out;
+        for (const char* name : {"ipdata/DOKRKSP.FLT", "DOKRKSP.FLT", "STDQ.STA"}) {
+            QFile f(CommFixture::translatorFile(home, QLatin1String(name)));
+            out << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
+        }
+        return out;
+    };
+    const QStringList before = files();
+    script.answer(0).meanwhile([&] {
+        for (const QString& sql : deletes)
+            home.exec(sql);
+    });
+    if (jksp) {
+        frmGenJKSP gen;
+        QCOMPARE(count(gen.widgets().lvJKSP), 1);
+        gen.widgets().cmdProses->click();
+    } else {
+        frmGenRKSP gen;
+        QCOMPARE(count(gen.widgets().lvRKSP), 1);
+        gen.widgets().cmdProses->click();
+    }
+    QCOMPARE(script.prompts().last(),
+             QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."));
+    QCOMPARE(files(), before);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status) FROM tblHeaderPKK")).toString(),
+             deletes.size() == 1 ? QStringLiteral("01") : QString());
 }
 
 // The document is deleted and stored anew under its key (another ship's

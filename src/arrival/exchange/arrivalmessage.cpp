@@ -70,13 +70,15 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
     try {
         // The rows as the message is made from them, read before it.
         const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
-        // Only the document the clerk was asked about goes out.
-        if (!run.askedOn.isEmpty() && run.askedOn != builtFrom)
-            return {changedSinceAsked()};
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
+        // A document deleted while the clerk was asked is told as missing,
+        // not as changed.
         if (!doc) {
             if (!run.unattended)
                 notices << notFound();
+        } else if (!run.askedOn.isEmpty() && run.askedOn != builtFrom) {
+            // Only the document the clerk was asked about goes out.
+            return {changedSinceAsked()};
         } else {
             writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run, notices);
         }
@@ -91,11 +93,11 @@ Notices ArrivalMessage::Gen_Jksp(const QString& car, const QString& askedOn)
     Notices notices;
     try {
         const QString builtFrom = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
-        if (!askedOn.isEmpty() && askedOn != builtFrom)
-            return {changedSinceAsked()};
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
         if (!doc)
             return {notFound()};
+        if (!askedOn.isEmpty() && askedOn != builtFrom)
+            return {changedSinceAsked()};
         writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{}, notices);
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));

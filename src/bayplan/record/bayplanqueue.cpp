@@ -1,6 +1,7 @@
 #include "bayplan/record/bayplanqueue.h"
 
 #include "common/data/documentcodes.h"
+#include <QHash>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -295,33 +296,73 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
     return {Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, QStringLiteral("Informasi"))};
 }
 
-void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
-                                       const QString& time)
+namespace {
+// Moves the status of one bay plan of the reference and returns its rowid.
+// `chosen`, when not 0, is the bay plan an earlier line of the same log
+// moved: the lines of one log that name a reference are about one message.
+// Otherwise the line is the queued bay plan's; else the first whose status
+// the word changes; else the first, in the table's order. A message is one
+// bay plan's, but a bay plan sent long ago can keep the reference (one
+// restored from another installation, whose translator numbers its own
+// messages), and it stays as it was.
+qint64 moveStatus(const QString& snrf, const QString& word, const QString& date, const QString& time, qint64 chosen)
 {
-    // An empty reference would reach every bay plan that was never queued.
-    if (snrf.trimmed().isEmpty())
-        return;
     // A word outside the table would empty the status: the line is kept and
     // told by the run, and the bay plan keeps its status.
     const QString code = GetKodeStatusBayplan(word);
     if (code.isEmpty())
         throw CommRun::UnknownWord();
-    // Every bay plan row with the reference (one message, one bay plan).
+    qint64 rowid = chosen;
+    if (rowid == 0) {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT rowid FROM tblHeaderBayplanBkr WHERE %1 "
+                           "ORDER BY trim(ifnull(status, '')) = '02' DESC, trim(ifnull(status, '')) <> ? DESC, rowid LIMIT 1")
+                .arg(StoredReference::Is()),
+            {snrf, code});
+        // No bay plan carries the reference (yet): the run keeps the line
+        // for its next round and tells it.
+        if (!q.next())
+            throw CommRun::UnknownReference();
+        rowid = q.value(0).toLongLong();
+    }
     QSqlQuery q = Database::exec(
-        QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE %1")
+        QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE rowid = ? AND %1")
             .arg(StoredReference::Is()),
-        {code, date, time, snrf});
-    // No bay plan carries the reference (yet): the run keeps the line for
-    // its next round and tells it.
+        {code, date, time, rowid, snrf});
     if (q.numRowsAffected() == 0)
         throw CommRun::UnknownReference();
+    return rowid;
+}
+
+// The BAPLIE2B lines of one log, each one statement.
+class BayplanStatusLines : public CommRun::LogHandler
+{
+public:
+    void apply(const CommLogLine& l) override
+    {
+        // An empty reference would reach every bay plan that was never queued.
+        if (l.snrf.trimmed().isEmpty())
+            return;
+        const QString key = StoredReference::Key(l.snrf);
+        m_chosen.insert(key, moveStatus(l.snrf, l.word, l.date, l.time, m_chosen.value(key, 0)));
+    }
+
+private:
+    QHash<QString, qint64> m_chosen;  // the bay plan a line of the log moved, by reference
+};
+}  // namespace
+
+void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
+                                       const QString& time)
+{
+    BayplanStatusLines().apply(CommLogLine{0, snrf, kMessage, date, time, word});
 }
 
 void BayplanQueue::registerCommHandler()
 {
     // A line whose status cannot be written is refused to the run, which
     // keeps and tells it and goes on with its other lines.
-    CommRun::registerHandler(kMessage, [](const CommLogLine& l) { UpdateBayplanStatus(l.snrf, l.word, l.date, l.time); });
+    CommRun::registerLogHandler(kMessage, [] { return std::make_unique<BayplanStatusLines>(); });
 }
 
 void BayplanQueue::registerQueueRecorder()

@@ -31,14 +31,19 @@ public:
     // table (nothing is written). Throws KavError.
     static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
     [[nodiscard]] static Notices UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
-    // The communication run's status line: every bay plan with the reference
-    // takes the code of the word. A line without a reference is passed over.
+    // The communication run's status line: the bay plan queued under the
+    // reference takes the code of the word, whatever its present status (also
+    // back); when none is queued, the first the word changes, else the first.
+    // Only that one: an older bay plan under the same reference stays as it
+    // is. A line without a reference is passed over.
     // Throws KavError; CommRun::UnknownWord for a word outside the table
     // (nothing written) and CommRun::UnknownReference when no bay plan
     // carries the reference, so that the run keeps and tells the line.
     static void UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
                                     const QString& time);
-    // Registers UpdateBayplanStatus for the communication run's "BAPLIE2B" lines.
+    // Registers the status update for the communication run's "BAPLIE2B"
+    // lines; the lines of one log that name a reference follow the bay plan
+    // the first of them moved.
     // Tells the queue journal how a BAPLIE2B answer left by a killed queue
     // run is recorded.
     static void registerQueueRecorder();
