@@ -417,9 +417,11 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
         if (!replaced.contains(l.car)) {
             if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
                 for (const QString& direction : directions.value(l.car))
+                    // Every status row of the car in one direction the file brings.
                     Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ?"),
                                    {l.car, direction});
             } else {
+                // Every status row of the car.
                 Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
             }
             replaced.insert(l.car);

@@ -144,6 +144,7 @@ void applyToStatusKom(const ManifestResponse& r, const QString& code, const QStr
     sent.finish();
     QVariantList binds{code};
     binds << message;
+    // The message's rows already sent, or all its rows when every one is queued.
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE ") + rows + (anySent ? notQueued : QString()),
                    binds);
 }
