@@ -425,6 +425,9 @@ void TestListsWindows::browseListsPrintTheLineAsStoredNow()
     home.addSettingsRow(QStringLiteral("AG1"));
     LogInAs(QStringLiteral("AG1"));
     addStandardDocs(home.db());
+    // An agenda date stored in a form the list cannot read as a date: the
+    // line shows the document as stored all the same, and prints at once.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '14 Maret 2011 (lama)' WHERE kddok = ?"), {kddok});
     WindowRegistry& reg = registryWith(rksp ? "frmRKSP" : "frmJKSP");
     QWidget* list = reg.load(window);
     QVERIFY(list);
@@ -445,6 +448,10 @@ void TestListsWindows::browseListsPrintTheLineAsStoredNow()
     QVERIFY(rows(lv) > 0);
     select(lv, 0);
     QCOMPARE(current(lv, 4), QStringLiteral("040300"));
+    print->click();
+    QCOMPARE(offices, QStringList{QStringLiteral("040300")});
+    QCOMPARE(script.prompts(), QStringList());
+    offices.clear();
 
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdkpbc = '040200' WHERE kddok = ?"), {kddok});
     print->click();

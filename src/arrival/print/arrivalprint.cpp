@@ -166,7 +166,8 @@ bool ArrivalPrint::lineChangedSinceRead(const QString& car, const LineValues& li
         return shown && *shown != stored;
     };
     return differs(line.noaju, ListCellText::text(q.value(0)))
-        || differs(line.tgaju, ListCellText::dayMonthYear(q.value(1)))
+        // The browse list hands on the first ten characters of the date it shows.
+        || (line.tgaju && line.tgaju->left(10) != ListCellText::dayMonthYear(q.value(1)).left(10))
         || differs(line.kdkpbc, ListCellText::text(q.value(2)))
         || differs(line.kdagen, ListCellText::text(q.value(3)))
         || (line.moda && line.moda->trimmed() != ListCellText::text(q.value(4)).trimmed());
