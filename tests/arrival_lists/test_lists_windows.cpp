@@ -161,6 +161,8 @@ private slots:
     void rkspListSortsStatusByWord();
     void rkspListEnterInTheFindBox();
     void rkspListPrintHandsTheRow();
+    void browseListsPrintTheLineAsStoredNow_data();
+    void browseListsPrintTheLineAsStoredNow();
     void jkspList();
     void bc10Picker();
     void rkspPicker();
@@ -398,6 +400,70 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     QCOMPARE(s.strCetakKpbc, QStringLiteral("040300"));
     QCOMPARE(qobject_cast<BrowseListWindow*>(list)->chosenCar(), car("20110315", "000102"));
     QVERIFY(list->isVisible());  // the list stays open
+    list->close();
+    flushDeletes();
+}
+
+void TestListsWindows::browseListsPrintTheLineAsStoredNow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("kddok");
+    QTest::newRow("RKSP") << QStringLiteral("frmListPKK") << QStringLiteral("781");
+    QTest::newRow("JKSP") << QStringLiteral("frmListJKSP") << QStringLiteral("957");
+}
+
+// Another copy of the program moves the chosen document to another customs
+// office after the list was read (nothing is told to this copy). The print
+// takes the office from the line: "&Cetak" reads the list again and asks for
+// a new choice, and the next "&Cetak" hands on the office stored now.
+void TestListsWindows::browseListsPrintTheLineAsStoredNow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, kddok);
+    const bool rksp = kddok == QLatin1String("781");
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    LogInAs(QStringLiteral("AG1"));
+    addStandardDocs(home.db());
+    // An agenda date stored in a form the list cannot read as a date: the
+    // line shows the document as stored all the same, and prints at once.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '14 Maret 2011 (lama)' WHERE kddok = ?"), {kddok});
+    WindowRegistry& reg = registryWith(rksp ? "frmRKSP" : "frmJKSP");
+    QWidget* list = reg.load(window);
+    QVERIFY(list);
+    openList(list, rksp ? "781" : "957", "AG1");
+    QTreeView* lv = browseParts(list).list;
+    QPushButton* print = rksp ? qobject_cast<frmListPKK*>(list)->widgets().cmd_cetak
+                              : qobject_cast<frmListJKSP*>(list)->widgets().cmd_cetak;
+    QStringList offices;  // the office each print was handed
+    ArrivalPrint::setRkspPrinter([&offices](const ArrivalPrint::RkspPrintParameters& p) { offices << p.strCetakKpbc; });
+    ArrivalPrint::setJkspPrinter([&offices](const std::optional<JkspPrint::Request>& r) {
+        offices << (r ? r->kdkpbc : QStringLiteral("none"));
+    });
+    const auto restore = qScopeGuard([] {
+        ArrivalPrint::setRkspPrinter({});
+        ArrivalPrint::setJkspPrinter({});
+    });
+    DialogScript script;
+    QVERIFY(rows(lv) > 0);
+    select(lv, 0);
+    QCOMPARE(current(lv, 4), QStringLiteral("040300"));
+    print->click();
+    QCOMPARE(offices, QStringList{QStringLiteral("040300")});
+    QCOMPARE(script.prompts(), QStringList());
+    offices.clear();
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdkpbc = '040200' WHERE kddok = ?"), {kddok});
+    print->click();
+    QCOMPARE(offices, QStringList());
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(current(lv, 4), QStringLiteral("040200"));
+
+    script.clear();
+    print->click();
+    QCOMPARE(offices, QStringList{QStringLiteral("040200")});
+    QCOMPARE(script.prompts(), QStringList());
     list->close();
     flushDeletes();
 }

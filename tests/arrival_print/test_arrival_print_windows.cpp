@@ -124,6 +124,8 @@ private slots:
     void bc10PrintKeepsTheHighlightedArrival();
     void printWindowsFollowChanges_data();
     void printWindowsFollowChanges();
+    void printWindowsPrintTheLineAsStoredNow_data();
+    void printWindowsPrintTheLineAsStoredNow();
 };
 
 void TestArrivalPrintWindows::rkspPrintWindow()
@@ -656,6 +658,59 @@ void TestArrivalPrintWindows::printWindowsFollowChanges()
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
     QCOMPARE(previews().size(), 0);
+    w->close();
+}
+
+void TestArrivalPrintWindows::printWindowsPrintTheLineAsStoredNow_data()
+{
+    printWindowsFollowChanges_data();
+}
+
+// Another copy of the program changes the chosen document's customs office
+// after the list was read (no change is told to this copy). The print takes
+// the office from the line, so it would address the document's new header
+// to the office it left: "&Cetak" reads the list again and asks for a new
+// choice; the next "&Cetak" prints the document as it is stored now.
+void TestArrivalPrintWindows::printWindowsPrintTheLineAsStoredNow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, kddok);
+    TestHome home;
+    addAgent(home);
+    LogInAs(QStringLiteral("AG01"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblKpbc (kdkpbc, urkdkpbc) VALUES ('040300', 'KANTOR LAMA'), "
+                             "('040100', 'KANTOR BARU')"));
+    const QString car = kddok == QLatin1String("781") ? kRkspCar : kJkspCar;
+    addHeader(home, car, kddok, QStringLiteral("01"));
+    addArrival(home, car, QStringLiteral("000001"));
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(window, true);
+    QTreeView* lv = nullptr;
+    QPushButton* print = nullptr;
+    if (auto* r = qobject_cast<frmPrintRKSP*>(w)) {
+        lv = r->widgets().lvRKSP;
+        print = r->widgets().cmdProses;
+    } else if (auto* j = qobject_cast<frmPrintJKSP*>(w)) {
+        lv = j->widgets().lvJKSP;
+        print = j->widgets().cmdProses;
+    }
+    QVERIFY(lv && print);
+    QCOMPARE(lv->model()->rowCount(), 1);
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdkpbc = '040100' WHERE car = ?"), {car});
+    print->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(previews().size(), 0);
+    QCOMPARE(lv->model()->index(0, 4).data().toString(), QStringLiteral("040100"));
+    QCOMPARE(lv->currentIndex().row(), 0);
+
+    script.clear();
+    print->click();
+    QCOMPARE(script.prompts(), QStringList());
+    const QString text = shownText();
+    QVERIFY2(text.contains(QStringLiteral("KANTOR BARU")) && !text.contains(QStringLiteral("KANTOR LAMA")),
+             qPrintable(text));
     w->close();
 }
 

@@ -133,6 +133,10 @@ void frmListJKSP::printChosen()
         r.kdkpbc = model()->text(row, 4);
         r.kdagen = model()->text(row, 5);
         r.statusWord = model()->text(row, 6);
+        if (ArrivalPrint::refuseChangedLine(ui->lvRKSP, model(), r.car,
+                                            {.noaju = r.noaju, .tgaju = r.tgaju, .kdkpbc = r.kdkpbc,
+                                             .kdagen = r.kdagen}))
+            return;
         request = r;
     }
     ArrivalPrint::PrintJksp(request);

@@ -109,8 +109,13 @@ void frmListPKK::printChosen()
         return;
     }
     m_chosenCar = model()->key(row);
-    ArrivalPrint::PrintRksp({.strCetakNoaju = m_chosenCar.right(6),
-                             .strCetakTgaju = model()->text(row, 0).left(10),
-                             .strCetakAgen = model()->text(row, 5),
-                             .strCetakKpbc = model()->text(row, 4)});
+    const ArrivalPrint::RkspPrintParameters chosen{.strCetakNoaju = m_chosenCar.right(6),
+                                                   .strCetakTgaju = model()->text(row, 0).left(10),
+                                                   .strCetakAgen = model()->text(row, 5),
+                                                   .strCetakKpbc = model()->text(row, 4)};
+    if (ArrivalPrint::refuseChangedLine(ui->lvRKSP, model(), m_chosenCar,
+                                        {.tgaju = chosen.strCetakTgaju, .kdkpbc = chosen.strCetakKpbc,
+                                         .kdagen = chosen.strCetakAgen}))
+        return;
+    ArrivalPrint::PrintRksp(chosen);
 }

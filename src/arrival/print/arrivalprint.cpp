@@ -2,12 +2,17 @@
 
 #include "shell/windowregistry.h"
 #include "arrival/print/rkspprint.h"
+#include "arrival/lists/listcelltext.h"
+#include "arrival/lists/listchoice.h"
 #include "arrival/print/statussheet.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
 
 
 namespace {
@@ -149,4 +154,36 @@ void ArrivalPrint::printStatusSheetForCar(const QString& kind, const QString& ca
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+}
+
+bool ArrivalPrint::lineChangedSinceRead(const QString& car, const LineValues& line)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT noaju, tgaju, kdkpbc, kdagen, moda FROM tblHeaderPKK WHERE car = ?"), {car});
+    if (!q.next())
+        return false;
+    auto differs = [](const std::optional<QString>& shown, const QString& stored) {
+        return shown && *shown != stored;
+    };
+    return differs(line.noaju, ListCellText::text(q.value(0)))
+        // The browse list hands on the first ten characters of the date it shows.
+        || (line.tgaju && line.tgaju->left(10) != ListCellText::dayMonthYear(q.value(1)).left(10))
+        || differs(line.kdkpbc, ListCellText::text(q.value(2)))
+        || differs(line.kdagen, ListCellText::text(q.value(3)))
+        || (line.moda && line.moda->trimmed() != ListCellText::text(q.value(4)).trimmed());
+}
+
+bool ArrivalPrint::refuseChangedLine(QAbstractItemView* view, SqlListModel* model, const QString& car,
+                                     const LineValues& line)
+{
+    try {
+        if (!lineChangedSinceRead(car, line))
+            return false;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return true;
+    }
+    ListChoice::rereadKeeping(view, model);
+    ListChoice::tellChooseAgain();
+    return true;
 }

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemView;
 class QWidget;
+class SqlListModel;
 class Report;
 
 // The arrival prints as the windows and the main toolbar start them: each
@@ -67,4 +69,26 @@ void setJkspPrinter(JkspPrinter printer);
 void printStatusSheet(const QString& kind, const QString& noaju, const QString& tgaju, const QString& kdagen,
                       QWidget* parent = nullptr);
 void printStatusSheetForCar(const QString& kind, const QString& car, QWidget* parent = nullptr);
+
+// The values a print takes from a list's line beside the document's number,
+// as the line shows them; those left unset are not compared.
+struct LineValues
+{
+    std::optional<QString> noaju;
+    std::optional<QString> tgaju;  // "dd-mm-yyyy"
+    std::optional<QString> kdkpbc;
+    std::optional<QString> kdagen;
+    std::optional<QString> moda;
+};
+// Whether the document stored under `car` now holds other values than its
+// line shows (another copy of the program changed it after the list was
+// read): its customs office, agent, agenda number or date, or mode would be
+// printed from the line beside its new header. A document no longer stored
+// is not changed here: the print refuses it itself. Throws KavError.
+bool lineChangedSinceRead(const QString& car, const LineValues& line);
+// For the chosen line of a list about to be printed: when its document
+// changed since the list was read, the list is read again with the document
+// still chosen and the clerk is asked to choose again. Errors are shown.
+// True when the print must not go on.
+bool refuseChangedLine(QAbstractItemView* view, SqlListModel* model, const QString& car, const LineValues& line);
 }

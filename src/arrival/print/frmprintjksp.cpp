@@ -29,6 +29,10 @@ void frmPrintJKSP::PrintDocument()
         r.kdkpbc = m->text(*at, PrintListStatement::Kdkpbc);
         r.kdagen = m->text(*at, PrintListStatement::Agen);
         r.moda = m->text(*at, PrintListStatement::Moda);
+        if (ArrivalPrint::refuseChangedLine(ui->lvJKSP, listModel(), r.car,
+                                            {.noaju = r.noaju, .tgaju = r.tgaju, .kdkpbc = r.kdkpbc,
+                                             .kdagen = r.kdagen, .moda = r.moda}))
+            return;
         row = r;
     }
     ArrivalPrint::PrintJKSPDocument(row);

@@ -33,6 +33,9 @@ void frmPrintRKSP::PrintRKSPDocument()
         r.noaju = m->text(*at, PrintListStatement::Noaju);
         r.kdkpbc = m->text(*at, PrintListStatement::Kdkpbc);
         r.moda = m->text(*at, PrintListStatement::Moda).trimmed();
+        if (ArrivalPrint::refuseChangedLine(ui->lvRKSP, listModel(), r.car,
+                                            {.noaju = r.noaju, .kdkpbc = r.kdkpbc, .moda = r.moda}))
+            return;
         row = r;
     }
     ArrivalPrint::PrintRKSPDocument(row);
