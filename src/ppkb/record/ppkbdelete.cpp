@@ -64,18 +64,11 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
     } else {
         // Of documents sharing the port number, the one this document was
         // made from is its predecessor.
-        QSqlQuery p = byPortNumber
-                          ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                          "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                           {predecessor, madeFrom})
-                          : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                          "WHERE noaju = ?"),
-                                           {madeFrom});
-        if (p.next()) {
-            const QString allop = p.value(0).isNull() ? QString() : p.value(0).toString();
-            const QString before = trimmedText(p, 1);
-            const QString beforeMadeFrom = trimmedText(p, 2);
-            p.finish();
+        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom);
+        if (p.found) {
+            const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
+            const QString before = p.portNumber;
+            const QString beforeMadeFrom = p.madeFrom;
             if (byPortNumber)
                 // The header rows of the predecessor's port number.
                 Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});

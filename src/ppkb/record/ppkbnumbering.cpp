@@ -255,6 +255,26 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     t.commit();
 }
 
+PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnumber, const QString& madeFrom)
+{
+    const bool byPortNumber = !portnumber.trimmed().isEmpty();
+    QSqlQuery q = byPortNumber
+                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
+                                       {portnumber, madeFrom})
+                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noaju = ?"),
+                                       {madeFrom});
+    Predecessor p;
+    if (!q.next())
+        return p;
+    p.found = true;
+    p.allop = q.value(0);
+    p.portNumber = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
+    p.madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+    return p;
+}
+
 void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
                                           const QString& predecessor)
 {
@@ -266,21 +286,14 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
         return;
     // Of documents sharing the port number, the one the cancellation was
     // made from is the cancelled document.
-    QSqlQuery q = byPortNumber
-                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                       {portnumber, predecessor})
-                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noaju = ?"),
-                                       {predecessor});
-    if (!q.next())
+    const Predecessor cancelled = FindPredecessor(portnumber, predecessor);
+    if (!cancelled.found)
         return;
-    const QVariant allop = q.value(0);
+    const QVariant allop = cancelled.allop;
     // The cancelled document's predecessor: by its port number, else by the
     // number it was made from; missing or empty text names none.
-    const QString noeksppkb = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
-    const QString madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
-    q.finish();
+    const QString noeksppkb = cancelled.portNumber;
+    const QString madeFrom = cancelled.madeFrom;
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 
 // The PPKB counter, the kind codes of a document, the ship's cycle code
 // (tblKapal.isfree) and the follow-up copy of a document. Errors of the
@@ -27,6 +28,19 @@ public:
     static void KindOfCode(const QString& code, QString& kind, QString& movement);
 
     static void SetStatusKapal(const QString& regkapal, const QString& code);
+
+    // The document a follow-up was made from: of the documents with the
+    // port number, the one numbered madeFrom first; without a port number,
+    // the document madeFrom. Its cycle code (allop, Null kept), its own
+    // port number and the number it was made from, trimmed.
+    struct Predecessor
+    {
+        bool found = false;
+        QVariant allop;
+        QString portNumber;
+        QString madeFrom;
+    };
+    static Predecessor FindPredecessor(const QString& portnumber, const QString& madeFrom);
 
     // Makes the follow-up newnumber of the document predecessor with the kind
     // code: the header copied (READY, no service requested), its cargo rows
