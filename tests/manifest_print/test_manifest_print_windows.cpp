@@ -652,6 +652,34 @@ void TestManifestPrintWindows::printFromLists()
                      {SqlListModel::containsPattern(QStringLiteral("BL0001")), QStringLiteral("01I")}}),
              fromPosList);
 
+    // The print follows the list as shown: after "&Refresh", or after a group
+    // chosen in the group box, a row of another group prints that group, not
+    // the earlier filter's (which printed an empty report).
+    auto printRowOf = [&f, &pos, &printed](const QString& group) {
+        int at = -1;
+        for (int i = 0; i < pos->model()->rowCount() && at < 0; ++i)
+            if (pos->model()->text(i, 3) == group)
+                at = i;
+        pos->widgets().lst_dtl->setCurrentIndex(pos->model()->index(at, 0));
+        f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+        f.script.answer(MsgBoxResult::OK);
+        pos->widgets().cmd_print->click();
+        return printed();
+    };
+    pos->widgets().Command2->click();
+    QCOMPARE(pos->model()->rowCount(), 6);
+    QCOMPARE(printRowOf(QStringLiteral("08X")), byHand(QStringLiteral("08X"), false, {}));
+    QCOMPARE(printRowOf(QStringLiteral("08X")).size(), 1);
+    pos->widgets().cmd_fil->click();
+    QCOMPARE(pos->model()->rowCount(), 3);
+    const int recap = posGroup->findText(QStringLiteral("03I"), Qt::MatchStartsWith);
+    posGroup->setCurrentIndex(recap);
+    emit posGroup->activated(recap);
+    QCOMPARE(pos->model()->rowCount(), 2);
+    const QStringList recapPrinted = printRowOf(QStringLiteral("03I"));
+    QCOMPARE(recapPrinted.size(), 2);
+    QCOMPARE(recapPrinted.filter(QStringLiteral("|03I|")).size(), 2);
+
     // The print is work of its own: while other work runs it is refused,
     // naming that work, and its scratch table is not touched.
     f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));

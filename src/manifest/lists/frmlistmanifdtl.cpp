@@ -131,6 +131,11 @@ void frmListmanifDtl::FillPosList(const ListStatement& statement)
 
 void frmListmanifDtl::GroupChosen()
 {
+    // The print follows the list as shown: a group chosen lists that whole
+    // group, and the conditions of an earlier "Filter" (its group among
+    // them) no longer narrow it. Else a row of the group chosen printed an
+    // empty report.
+    sqlst = {};
     FillPosList(ManifestPosList::group(inward(), to_detil, ui->cboKdGrup->currentText()));
 }
 
@@ -153,6 +158,8 @@ void frmListmanifDtl::Refresh()
 {
     for (QLineEdit* box : m_find)
         box->clear();
+    // The list shows every pos again; the print prints the row's whole group.
+    sqlst = {};
     FillPosList(ManifestPosList::refreshed(inward(), to_detil));
 }
 
