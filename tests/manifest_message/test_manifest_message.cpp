@@ -286,6 +286,7 @@ private Q_SLOTS:
     void changeOfAPosNumberNotFourLong();
     void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
+    void groupInSmallLettersIsOneGroup();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
@@ -875,6 +876,39 @@ void TestManifestMessage::changeOfOneOfTwoPosAlikeCarriesThatRowAlone()
     const QStringList bills = lines.filter(QRegularExpression(QStringLiteral("^DCAR0301")));
     QCOMPARE(bills.size(), 1);
     QVERIFY2(bills[0].contains(QStringLiteral("BLTWINB")), qPrintable(bills[0]));
+}
+
+// A group stored in small letters by another installation is the group its
+// column takes it for: one group record with the totals of all its pos, and
+// an outward group's transport qualifier whatever the case of its letter.
+void TestManifestMessage::groupInSmallLettersIsOneGroup()
+{
+    TestHome h;
+    addManifests(h);
+    unregisterOutward(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01i"), QStringLiteral("0004"), QString(),
+           {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04e"), QStringLiteral("0003"), QString(),
+           {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+    const struct
+    {
+        QString car, direction, group, count;
+        int pos;
+    } cases[] = {{kIn, QStringLiteral("IN"), QStringLiteral("01"), QStringLiteral("0000000000004"), 5},
+                 {kOut, QStringLiteral("OUT"), QStringLiteral("04"), QStringLiteral("0000000000003"), 3}};
+    for (const auto& c : cases) {
+        QCOMPARE(texts(ManifestMessage::Build(request(c.car, c.direction)).notices), QStringList{kQueued});
+        h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+        const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.filter(QStringLiteral("DCAR0101") + c.group).size(), 1);
+        QVERIFY(lines.contains(QStringLiteral("DCAR020110 ") + c.count + QStringLiteral("0000")));
+        const QStringList transport = lines.filter(QRegularExpression(QStringLiteral("^DCAR0501")));
+        QCOMPARE(transport.size(), c.pos);
+        if (c.direction == QLatin1String("OUT"))
+            QCOMPARE(transport.filter(QRegularExpression(QStringLiteral("^DCAR050122 21"))).size(), c.pos);
+    }
 }
 
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()
