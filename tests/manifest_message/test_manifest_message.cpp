@@ -293,6 +293,7 @@ private Q_SLOTS:
     void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
     void diskette();
+    void manifestChangedWhileBuiltIsNotWritten();
 
     void readinessRefusals_data();
     void readinessRefusals();
@@ -1239,6 +1240,44 @@ void TestManifestMessage::diskette()
     const ManifestMessage::Result untargeted = ManifestMessage::Build(r);
     QVERIFY(!untargeted.written);
     QCOMPARE(texts(untargeted.notices), (QStringList{"File tujuan disket belum dipilih.", kNotReady}));
+}
+
+// Another copy of the program saving the manifest while its message is
+// made (here between the header's reading and the pos rows'): the diskette
+// would get the header of one state over the pos of the other. Refused,
+// nothing written; made again, the file holds the saved state.
+void TestManifestMessage::manifestChangedWhileBuiltIsNotWritten()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    const QString target = h.file(QStringLiteral("diskette/MANIF.FLT"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    ManifestMessage::Request r = request(kIn);
+    r.channel = QStringLiteral("DISKET");
+    r.diskTarget = target;
+    int calls = 0;
+    r.progress = [&] {
+        if (++calls == 2) {
+            addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("02I"), QStringLiteral("0002"), QString(),
+                   {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+            h.exec(QStringLiteral("UPDATE tblInManHeader SET hjmlbl = 13 WHERE car = ?"), {kIn});
+        }
+    };
+    const ManifestMessage::Result changed = ManifestMessage::Build(r);
+    QVERIFY(calls >= 2);
+    QVERIFY(!changed.written && !changed.handedOn);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    QCOMPARE(changed.notices.size(), 1);
+    QVERIFY2(changed.notices[0].text.contains(QStringLiteral("diubah")), qPrintable(changed.notices[0].text));
+
+    r.progress = nullptr;
+    QVERIFY(ManifestMessage::Build(r).handedOn);
+    const QStringList lines = QString::fromLatin1(readBytes(target)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines.contains(QStringLiteral("HCAR070110 00000000000130000")));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0301"))).size(), 6);
 }
 
 void TestManifestMessage::readinessRefusals_data()
