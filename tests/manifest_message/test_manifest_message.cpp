@@ -286,12 +286,14 @@ private Q_SLOTS:
     void changeOfAPosNumberNotFourLong();
     void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
+    void groupInSmallLettersIsOneGroup();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
     void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
     void diskette();
+    void manifestChangedWhileBuiltIsNotWritten();
 
     void readinessRefusals_data();
     void readinessRefusals();
@@ -877,6 +879,39 @@ void TestManifestMessage::changeOfOneOfTwoPosAlikeCarriesThatRowAlone()
     QVERIFY2(bills[0].contains(QStringLiteral("BLTWINB")), qPrintable(bills[0]));
 }
 
+// A group stored in small letters by another installation is the group its
+// column takes it for: one group record with the totals of all its pos, and
+// an outward group's transport qualifier whatever the case of its letter.
+void TestManifestMessage::groupInSmallLettersIsOneGroup()
+{
+    TestHome h;
+    addManifests(h);
+    unregisterOutward(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01i"), QStringLiteral("0004"), QString(),
+           {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04e"), QStringLiteral("0003"), QString(),
+           {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+    const struct
+    {
+        QString car, direction, group, count;
+        int pos;
+    } cases[] = {{kIn, QStringLiteral("IN"), QStringLiteral("01"), QStringLiteral("0000000000004"), 5},
+                 {kOut, QStringLiteral("OUT"), QStringLiteral("04"), QStringLiteral("0000000000003"), 3}};
+    for (const auto& c : cases) {
+        QCOMPARE(texts(ManifestMessage::Build(request(c.car, c.direction)).notices), QStringList{kQueued});
+        h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+        const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.filter(QStringLiteral("DCAR0101") + c.group).size(), 1);
+        QVERIFY(lines.contains(QStringLiteral("DCAR020110 ") + c.count + QStringLiteral("0000")));
+        const QStringList transport = lines.filter(QRegularExpression(QStringLiteral("^DCAR0501")));
+        QCOMPARE(transport.size(), c.pos);
+        if (c.direction == QLatin1String("OUT"))
+            QCOMPARE(transport.filter(QRegularExpression(QStringLiteral("^DCAR050122 21"))).size(), c.pos);
+    }
+}
+
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()
 {
     TestHome h;
@@ -1214,6 +1249,44 @@ void TestManifestMessage::diskette()
     const ManifestMessage::Result untargeted = ManifestMessage::Build(r);
     QVERIFY(!untargeted.written);
     QCOMPARE(texts(untargeted.notices), (QStringList{"File tujuan disket belum dipilih.", kNotReady}));
+}
+
+// Another copy of the program saving the manifest while its message is
+// made (here between the header's reading and the pos rows'): the diskette
+// would get the header of one state over the pos of the other. Refused,
+// nothing written; made again, the file holds the saved state.
+void TestManifestMessage::manifestChangedWhileBuiltIsNotWritten()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    const QString target = h.file(QStringLiteral("diskette/MANIF.FLT"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    ManifestMessage::Request r = request(kIn);
+    r.channel = QStringLiteral("DISKET");
+    r.diskTarget = target;
+    int calls = 0;
+    r.progress = [&] {
+        if (++calls == 2) {
+            addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("02I"), QStringLiteral("0002"), QString(),
+                   {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
+            h.exec(QStringLiteral("UPDATE tblInManHeader SET hjmlbl = 13 WHERE car = ?"), {kIn});
+        }
+    };
+    const ManifestMessage::Result changed = ManifestMessage::Build(r);
+    QVERIFY(calls >= 2);
+    QVERIFY(!changed.written && !changed.handedOn);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    QCOMPARE(changed.notices.size(), 1);
+    QVERIFY2(changed.notices[0].text.contains(QStringLiteral("diubah")), qPrintable(changed.notices[0].text));
+
+    r.progress = nullptr;
+    QVERIFY(ManifestMessage::Build(r).handedOn);
+    const QStringList lines = QString::fromLatin1(readBytes(target)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines.contains(QStringLiteral("HCAR070110 00000000000130000")));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0301"))).size(), 6);
 }
 
 void TestManifestMessage::readinessRefusals_data()

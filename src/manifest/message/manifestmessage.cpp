@@ -226,6 +226,21 @@ private:
 };
 
 
+// Whether a statement's first row holds the values of a row read before.
+bool sameRow(const QSqlRecord& before, QSqlQuery now)
+{
+    if (!now.next())
+        return false;
+    const QSqlRecord r = now.record();
+    if (r.count() != before.count())
+        return false;
+    for (int i = 0; i < r.count(); ++i) {
+        if (r.value(i).isNull() != before.value(i).isNull() || r.value(i) != before.value(i))
+            return false;
+    }
+    return true;
+}
+
 bool carriesPos(const ManifestMessage::Request& r)
 {
     return r.kind == QLatin1String("Original") || r.kind == QLatin1String("PecahPos")
@@ -596,6 +611,17 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             // window's check is refused here, not sent as another B/L under
             // its number. A change after this reading is the queue's to see.
             Transaction reading(Transaction::ReadOnly);
+            // The header judged ready, read again in this reading: one saved
+            // by another copy of the program since would put the header (its
+            // totals) of one state over the pos rows of the other.
+            if (!sameRow(header, Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader),
+                                                {request.car}))) {
+                result.ready = false;
+                result.notices << Notice::msgBox(QStringLiteral("Manifest ini diubah selama pesannya dibentuk.\r\n"
+                                                                "File tidak dibentuk. Bentuk EDIFACT lagi."),
+                                                 MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+                return result;
+            }
             if (!request.posShown.isEmpty()
                 && !PosStillShown(tablesOf(request.direction), request.kind == QLatin1String("Perubahan"), request.car,
                                   request.posShown)) {

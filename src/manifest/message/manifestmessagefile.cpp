@@ -39,6 +39,18 @@ QString text(const MessageRow& r, const char* column)
     return r.text(column);
 }
 
+// The group code of a row as its column compares it: the ASCII letters
+// without regard to case, so that a group stored in small letters by another
+// installation is one group with the rows stored in capitals.
+QString groupOf(const MessageRow& r)
+{
+    QString g = r.text("kdgrup");
+    for (QChar& c : g)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return g;
+}
+
 bool blank(const QVariant& v)
 {
     return v.isNull() || v.toString().trimmed().isEmpty();
@@ -470,9 +482,9 @@ QString transportMode(const Data& d)
 QList<int> groupRows(const Data& d, int first)
 {
     QList<int> rows;
-    const QString group = text(d.rows[first].row, "kdgrup");
+    const QString group = groupOf(d.rows[first].row);
     for (int i = first; i < d.rows.size(); ++i) {
-        if (text(d.rows[i].row, "kdgrup") == group)
+        if (groupOf(d.rows[i].row) == group)
             rows << i;
     }
     return rows;
@@ -493,7 +505,7 @@ public:
         QHash<QString, QList<int>> rows;
         QStringList order;
         for (qsizetype i = 0; i < d.rows.size(); ++i) {
-            const QString group = text(d.rows[i].row, "kdgrup");
+            const QString group = groupOf(d.rows[i].row);
             auto it = rows.find(group);
             if (it == rows.end()) {
                 it = rows.insert(group, {});
@@ -507,7 +519,7 @@ public:
     // The total of the group of one row alone (the records of one pos).
     GroupContainerTotals(const Data& d, int index) : m_data(d)
     {
-        const QString group = text(d.rows[index].row, "kdgrup");
+        const QString group = groupOf(d.rows[index].row);
         sum(group, groupMembers(d, group));
     }
 
@@ -515,7 +527,7 @@ public:
     // group's refusal.
     qint64 of(int index) const
     {
-        const auto known = m_totals.constFind(text(m_data.rows[index].row, "kdgrup"));
+        const auto known = m_totals.constFind(groupOf(m_data.rows[index].row));
         Q_ASSERT(known != m_totals.constEnd());
         const Total& t = *known;
         if (t.refusal)
@@ -534,7 +546,7 @@ private:
     {
         QList<int> rows;
         for (int i = 0; i < d.rows.size(); ++i) {
-            if (text(d.rows[i].row, "kdgrup") == group)
+            if (groupOf(d.rows[i].row) == group)
                 rows << i;
         }
         return rows;
@@ -878,7 +890,7 @@ void posRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int
     out << QStringLiteral("DCAR04019  ") % dpelmuat % kpbcmuat << QStringLiteral("DCAR040110 ") % dpelbkr % kpbcbkr
           << QStringLiteral("DCAR040111 ") % dpelbkr % kpbcbkr << QStringLiteral("DCAR04018  ") % kpbcbkr;
 
-    const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
+    const bool outwardGroup = groupOf(row).endsWith(u'E');
     out << QStringLiteral("DCAR0501") % (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) % u' '
             % stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) % u' '
             % pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
@@ -991,8 +1003,9 @@ QList<bool> groupOpenings(const Data& d)
     QString lastGroup;
     bool anyGroup = false;
     for (qsizetype i = 0; i < d.rows.size(); ++i) {
-        const QString group = text(d.rows[i].row, "kdgrup");
-        if (!(anyGroup && group == lastGroup) && (d.allGroups || d.groups.contains(group.trimmed()))) {
+        const QString group = groupOf(d.rows[i].row);
+        if (!(anyGroup && group == lastGroup)
+            && (d.allGroups || d.groups.contains(text(d.rows[i].row, "kdgrup").trimmed()))) {
             lastGroup = group;
             anyGroup = true;
             opens[i] = true;
