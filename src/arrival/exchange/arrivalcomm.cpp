@@ -37,6 +37,12 @@ bool arrivalMoves(const QVariant& stored, const QString& code)
     return code != QLatin1String("XX");
 }
 
+// The header of the reference a line with this code is about.
+int meantHeader(const QVariantList& statuses, const QString& code)
+{
+    return CommRun::MeantDocument(statuses, [&code](const QVariant& status) { return arrivalMoves(status, code); });
+}
+
 // The DOKRKSP lines of one log. Each line is one statement: its update, its
 // communication log line, or both together, so that a line that fails is
 // undone alone as a single statement is (no savepoint around it).
@@ -80,7 +86,7 @@ public:
         // once a line chose its document, the later ones follow it.
         const QString key = StoredReference::Key(line.snrf);
         const int chosen = m_chosen.value(key, -1);
-        const int meant = chosen >= 0 ? chosen : ArrivalComm::MeantHeader(statusesOf(headers), code);
+        const int meant = chosen >= 0 ? chosen : meantHeader(statusesOf(headers), code);
         Header& h = headers[meant];
         const bool move = arrivalMoves(h.status, code);
         const bool sent = move && h.status.toString() == DocStatus::Queued;
@@ -168,17 +174,6 @@ private:
 };
 }
 
-int ArrivalComm::MeantHeader(const QVariantList& statuses, const QString& code)
-{
-    for (int i = 0; i < statuses.size(); ++i)
-        if (statuses.at(i).toString() == DocStatus::Queued)
-            return i;
-    for (int i = 0; i < statuses.size(); ++i)
-        if (arrivalMoves(statuses.at(i), code))
-            return i;
-    return 0;
-}
-
 void ArrivalComm::registerCommHandler()
 {
     CommRun::registerLogHandler(kArrivalMessage, [] { return std::make_unique<ArrivalStatusLines>(); });
@@ -199,7 +194,7 @@ CommRun::Forward ArrivalComm::UpdateStatusKom(const QString& snrf, const QString
     if (statuses.isEmpty())
         return f;
     f.found = true;
-    const int meant = MeantHeader(statuses, code);
+    const int meant = meantHeader(statuses, code);
     const QVariant stored = statuses.at(meant);
     if (!arrivalMoves(stored, code))
         return f;

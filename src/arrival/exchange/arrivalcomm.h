@@ -30,12 +30,4 @@ public:
     // it. Throws KavError.
     static CommRun::Forward UpdateStatusKom(const QString& snrf, const QString& word, const QString& date,
                                             const QString& time);
-
-    // Of the headers holding one reference (their statuses in the table's
-    // order), the one a line with this code is about: a message is one
-    // document's, and a document sent long ago can keep the reference (one
-    // restored from another installation, whose translator numbers its own
-    // messages). The queued one first; else the first the code moves
-    // forward; else the first. Only that header is changed.
-    static int MeantHeader(const QVariantList& statuses, const QString& code);
 };

@@ -1,5 +1,7 @@
 #include "edi/comm/commrun.h"
 
+#include "common/data/documentcodes.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
@@ -881,4 +883,15 @@ Notices CommRun::RunCommunication(Prompts prompts)
     if (!quiet)
         inform(out, QStringLiteral("Proses komunikasi selesai."), MBoxIcon::Information);
     return out;
+}
+
+int CommRun::MeantDocument(const QVariantList& statuses, const std::function<bool(const QVariant&)>& moves)
+{
+    for (int i = 0; i < statuses.size(); ++i)
+        if (statuses.at(i).toString() == DocStatus::Queued)
+            return i;
+    for (int i = 0; i < statuses.size(); ++i)
+        if (moves(statuses.at(i)))
+            return i;
+    return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <QList>
 #include <functional>
@@ -83,6 +84,14 @@ public:
     {
     };
     using LogHandlerMaker = std::function<std::unique_ptr<LogHandler>()>;
+
+    // Of the documents holding one reference (their statuses in the table's
+    // order), the one a status line is about: a message is one document's,
+    // and a document sent long ago can keep the reference (one restored
+    // from another installation, whose translator numbers its own
+    // messages). The queued one first; else the first the line's code moves
+    // forward (by the family's rule); else the first. Only that one changes.
+    static int MeantDocument(const QVariantList& statuses, const std::function<bool(const QVariant&)>& moves);
 
     // Registers a handler for a message name; either kind replaces the
     // message's handler of the other kind.

@@ -38,19 +38,13 @@ struct Known
 };
 
 // Of the PPKBs holding one reference (in the table's order), the one a line
-// with this code is about: a message is one document's, and a document sent
-// long ago can keep the reference (one restored from another installation,
-// whose translator numbers its own messages). The queued one first; else the
-// first the code moves forward; else the first.
+// with this code is about (CommRun::MeantDocument).
 Known& meant(QList<Known>& known, const QString& code)
 {
-    for (Known& k : known)
-        if (k.status.toString() == DocStatus::Queued)
-            return k;
-    for (Known& k : known)
-        if (ppkbMoves(k.status, code))
-            return k;
-    return known.first();
+    QVariantList statuses;
+    for (const Known& k : known)
+        statuses << k.status;
+    return known[CommRun::MeantDocument(statuses, [&code](const QVariant& status) { return ppkbMoves(status, code); })];
 }
 
 // The BERMAN lines of one log; each line is one statement, undone alone
