@@ -99,6 +99,7 @@ private slots:
     void browseStatusBoxLeadsToFilter();
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
+    void consolidationFilesOfAnOutwardManifest();
     void listsFitTheirLongestValues();
     void posListOpenedAgainListsTheNewManifest();
     void posListKeepsToItsOwnBrowseList();
@@ -563,6 +564,40 @@ void TestManifestListWindows::consolidationWindow()
     script.answer(home.file(QStringLiteral("nowhere/KONSOL")));
     w->widgets().cmn_flat->click();
     QVERIFY(script.prompts().last().contains(QStringLiteral("tidak dapat ditulis")));
+}
+
+// "Outward" chosen: the files carry the outward manifest's pos rows and
+// containers, not the empty lines the inward tables have for its car.
+void TestManifestListWindows::consolidationFilesOfAnOutwardManifest()
+{
+    TestHome home;
+    const QString out = QStringLiteral("04030012345620130316000125");
+    home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, nobl, tgbl, jmlcont, jmlkemas, bruto, volume) "
+                             "VALUES (?, '09E', '0001', 'BL-OUT', '05/04/2019', 1, 2, 12.5, 1.25)"),
+              {out});
+    home.exec(QStringLiteral("INSERT INTO tblOutManContainer (car, kdgrup, nopos, nourut, nocont, ukcont, tipecont) "
+                             "VALUES (?, '09E', '0001', '1', 'MSKU1234565', '40', 'F')"),
+              {out});
+    DialogScript script;
+    auto* w = qobject_cast<frmManifest_konsol*>(WindowRegistry::instance().show(QStringLiteral("frmManifest_konsol"), true));
+    QVERIFY(w);
+    w->widgets().Option2->click();
+    QCOMPARE(w->widgets().cbo_car->count(), 1);
+    w->widgets().cbo_car->setCurrentIndex(0);
+    w->CarChosen();
+    script.answer(home.file(QStringLiteral("OUT")));
+    w->widgets().cmn_flat->click();
+    QCOMPARE(script.prompts().last(), QStringLiteral("File Create : OUT _detil.txt dan  OUT_cont.txt"));
+    const auto bytes = [&](const char* name) {
+        QFile f(home.file(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray detail = bytes("OUT_detil.txt");
+    QCOMPARE(detail.size(), 712 + 2);
+    QCOMPARE(detail.left(7), QByteArray("09E0001"));
+    QCOMPARE(detail.mid(51, 28), QByteArray("BL-OUT              20190405"));
+    QCOMPARE(detail.mid(674, 38), QByteArray("00000000000125000000000000000000012500"));
+    QCOMPARE(bytes("OUT_cont.txt"), QByteArray("09E00011   MSKU1234565      40F\r\n"));
 }
 
 // The browse list and the pos list show a manifest whose every field holds

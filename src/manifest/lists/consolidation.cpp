@@ -244,19 +244,23 @@ QString KonsolFiles::containerLine(const QSqlRecord& row)
            + field("tipecont", 1);
 }
 
-QByteArray KonsolFiles::detailBytes(const QString& car)
+QByteArray KonsolFiles::detailBytes(const QString& car, bool inward)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? ORDER BY car, nopos, old_nopos, rowid"), {car});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, nopos, old_nopos, rowid")
+                                     .arg(inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil")),
+                                 {car});
     QStringList lines;
     while (q.next())
         lines << detailLine(q.record());
     return encode(lines);
 }
 
-QByteArray KonsolFiles::containerBytes(const QString& car)
+QByteArray KonsolFiles::containerBytes(const QString& car, bool inward)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManContainer WHERE car = ? ORDER BY rowid"), {car});
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid")
+            .arg(inward ? QStringLiteral("tblInManContainer") : QStringLiteral("tblOutManContainer")),
+        {car});
     QStringList lines;
     while (q.next())
         lines << containerLine(q.record());
@@ -288,7 +292,7 @@ QStringList KonsolFiles::fileNames(const QString& basePath)
     return {basePath + QStringLiteral("_detil.txt"), basePath + QStringLiteral("_cont.txt")};
 }
 
-void KonsolFiles::write(const QString& car, const QString& basePath)
+void KonsolFiles::write(const QString& car, const QString& basePath, bool inward)
 {
     // Every line is made before a file is touched: a refused value leaves
     // the files of an earlier run as they were.
@@ -298,8 +302,8 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     QByteArray detail, containers;
     {
         Transaction reading(Transaction::ReadOnly);
-        detail = detailBytes(car);
-        containers = containerBytes(car);
+        detail = detailBytes(car, inward);
+        containers = containerBytes(car, inward);
     }
     const QString detailName = fileNames(basePath).at(0);
     const QString containerName = fileNames(basePath).at(1);

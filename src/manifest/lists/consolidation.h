@@ -38,8 +38,10 @@ public:
 };
 
 // The consolidation files: "<name>_detil.txt", one 712-character line per
-// inward pos row of the car, and "<name>_cont.txt", one 31-character line per
-// container; Windows-1252, CR LF. Texts are cut to their width; a count or
+// pos row of the car, and "<name>_cont.txt", one 31-character line per
+// container, read from the tables of the manifest's direction (an outward
+// manifest has no rows in the inward tables, and its files would come out
+// empty); Windows-1252, CR LF. Texts are cut to their width; a count or
 // measure that does not fit its field is refused, naming the manifest, the
 // pos and the field, and nothing is written.
 class KonsolFiles
@@ -47,12 +49,12 @@ class KonsolFiles
 public:
     static QString detailLine(const QSqlRecord& row);
     static QString containerLine(const QSqlRecord& row);
-    static QByteArray detailBytes(const QString& car);
-    static QByteArray containerBytes(const QString& car);
+    static QByteArray detailBytes(const QString& car, bool inward = true);
+    static QByteArray containerBytes(const QString& car, bool inward = true);
     // Writes both files, each under a temporary name renamed into place.
     // Throws KavError (a value that does not fit, a file that cannot be
     // written); the tables are only read.
-    static void write(const QString& car, const QString& basePath);
+    static void write(const QString& car, const QString& basePath, bool inward = true);
     // The detail and the container file write() writes for the chosen name.
     static QStringList fileNames(const QString& basePath);
     // "File Create : N _detil.txt dan  N_cont.txt", N the name without its folder.

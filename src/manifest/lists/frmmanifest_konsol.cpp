@@ -160,7 +160,8 @@ void frmManifest_konsol::FlatFile()
 void frmManifest_konsol::WriteKonsolFiles(const QString& basePath)
 {
     try {
-        KonsolFiles::write(ui->cbo_car->currentText(), basePath);
+        // The manifest's own direction: the one whose cars the box lists.
+        KonsolFiles::write(ui->cbo_car->currentText(), basePath, m_table != Consolidation::detailTable(false));
     } catch (const KavError& e) {
         // Nothing was replaced: say why, naming the file or the field.
         MsgBox(e.description(), MsgBoxFlag::Exclamation);
