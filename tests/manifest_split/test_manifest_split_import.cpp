@@ -409,6 +409,8 @@ void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks_data()
     QTest::newRow("pos /00") << "/00" << "" << "0001" << QStringList{"01/", "02/", "03/"};
     QTest::newRow("pos blank/blank") << "  /  " << "" << "0001" << QStringList{"01/", "02/", "03/"};
     QTest::newRow("pos 00/00, its part 01/00") << "00/00" << "01/00" << "0001" << QStringList{"02/", "03/", "04/"};
+    // The entry window's split numbers the parts of a pos stored 00 in subsubpos.
+    QTest::newRow("pos 00/00, its part 00/01") << "00/00" << "00/01" << "0001" << QStringList{"02/", "03/", "04/"};
     QTest::newRow("sub-pos 02/00") << "02/00" << "02/01" << "000102" << QStringList{"02/02", "02/03", "02/04"};
 }
 

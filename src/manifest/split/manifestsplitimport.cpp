@@ -100,6 +100,13 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     }
     // A B/L that a split already added under this pos (the same file taken
     // again) is not added a second time: the file adds nothing.
+    // The parts of a plain pos carry their number in subpos, or, when the
+    // pos's own sub number is "00" (as the entry window's split numbers
+    // them), in subsubpos: a part is a row whose one sub number names a part.
+    const QString noSub = PlainPos::noPartCondition(QStringLiteral("subpos"));
+    const QString noSubSub = PlainPos::noPartCondition(QStringLiteral("subsubpos"));
+    const QString partOfPlainPos =
+        QStringLiteral("(CASE WHEN %1 THEN NOT %2 ELSE %2 END)").arg(noSub, noSubSub);
 
     Result result;
     const int count = int(file.pos.size());
@@ -108,9 +115,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         {
             QSqlQuery parts = Database::exec(
                 QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
-                    + (subSubLevel ? QStringLiteral("subpos = ? AND NOT ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
-                                   : QStringLiteral("NOT ") + PlainPos::noPartCondition(QStringLiteral("subpos"))
-                                         + QStringLiteral(" AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))),
+                    + (subSubLevel ? QStringLiteral("subpos = ? AND NOT ") + noSubSub : partOfPlainPos),
                 subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
                             : QVariantList{chosen.car, chosen.kdgrup, nopos});
             while (parts.next()) {
@@ -166,16 +171,19 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
 
         // The highest number in use by its value: the entry window stores a
         // typed sub number as typed ("9", "10"), and the greatest text ("9")
-        // would give the new parts numbers already in use.
+        // would give the new parts numbers already in use. Under a plain pos
+        // a part numbered under sub number "00" counts by its subsubpos.
         QSqlQuery numbers = subSubLevel
-            ? Database::exec(QStringLiteral("SELECT subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+            ? Database::exec(QStringLiteral("SELECT '', subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                             "AND subpos = ?"),
                              {chosen.car, chosen.kdgrup, nopos, subpos})
-            : Database::exec(QStringLiteral("SELECT subpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
+            : Database::exec(QStringLiteral("SELECT subpos, subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
                              {chosen.car, chosen.kdgrup, nopos});
         double highest = 0;
-        while (numbers.next())
-            highest = std::max(highest, Val(text(numbers.value(0))));
+        while (numbers.next()) {
+            const QString sub = text(numbers.value(0));
+            highest = std::max(highest, Val(PlainPos::noPart(sub) ? text(numbers.value(1)) : sub));
+        }
         numbers.finish();
         const int inUse = int(std::min(highest, double(kMaxNumber + 1)));
         if (inUse + count > kMaxNumber)
