@@ -287,6 +287,7 @@ private Q_SLOTS:
     void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
     void groupInSmallLettersIsOneGroup();
+    void posAlikeIsRefused();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
@@ -912,6 +913,32 @@ void TestManifestMessage::groupInSmallLettersIsOneGroup()
     }
 }
 
+// Two pos of a first sending under one group and number (an older
+// installation's rows, an upload) would each carry the containers and
+// documents of both. The check and the message refuse them, naming both B/L,
+// and nothing is written or queued.
+void TestManifestMessage::posAlikeIsRefused()
+{
+    TestHome h;
+    addManifests(h);
+    unregisterOutward(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04e"), QStringLiteral("0001"), QString(),
+           {{"jmlcont", 1}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}, {"nobl", "BLKEMBAR"}});
+    const QString problem = ManifestMessage::FlatFileProblem(kOut, false);
+    QVERIFY2(problem.contains(QStringLiteral("pos 04e 0001")) && problem.contains(QStringLiteral("BLKEMBAR"))
+                 && problem.contains(QStringLiteral("tercatat lebih dari satu kali")),
+             qPrintable(problem));
+    const QString told = texts(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).notices).join(u'|');
+    QVERIFY2(told.contains(QStringLiteral("tercatat lebih dari satu kali")), qPrintable(told));
+    QVERIFY(!QFile::exists(flatPath(h)));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    // Numbered anew, the pos go as two.
+    h.exec(QStringLiteral("UPDATE tblOutManDetil SET nopos = '0003' WHERE nobl = 'BLKEMBAR'"));
+    QCOMPARE(ManifestMessage::FlatFileProblem(kOut, false), QString());
+}
+
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()
 {
     TestHome h;
@@ -1076,7 +1103,8 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     const QString goods = QStringLiteral("SPARE PARTS FOR MACHINERY ").repeated(27).left(700);
     Transaction t;
     for (int k = 1; k <= 700; ++k) {
-        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        // After the fixture's pos 0001 of group 02I.
+        const QString nopos = QStringLiteral("%1").arg(k + 1, 4, 10, QLatin1Char('0'));
         const QString group = k <= 350 ? QStringLiteral("02I") : QStringLiteral("03I");
         addPos(h, QStringLiteral("tblInManDetil"), kIn, group, nopos, QString(),
                {{"jmlcont", 2}, {"jmlkemas", k}, {"bruto", 10.125 * k}, {"volume", 0.5 * k}, {"nmshipper", name},
