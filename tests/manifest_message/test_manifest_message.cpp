@@ -1869,7 +1869,7 @@ void TestManifestMessage::cancel()
 
     // Two change messages of a registered manifest queued, the first one
     // cancelled: the header stays QUEUED while the second waits in the
-    // queue, and goes back to READY with the second's cancel.
+    // queue, and goes back to its BC 1.1 status with the second's cancel.
     h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
     h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777' WHERE car = ?"), {kIn});
     ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
@@ -1884,7 +1884,7 @@ void TestManifestMessage::cancel()
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
     QVERIFY(ManifestQueue::CancelManifest(refs.at(1), kIn, QStringLiteral("IN")).done);
     QCOMPARE(statusRows(h), 0);
-    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("21"));
 }
 
 // The checks before a cancel are all made, each failing one told in its
