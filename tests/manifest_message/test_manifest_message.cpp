@@ -823,28 +823,38 @@ void TestManifestMessage::changeWithHeaderOnly()
 // hands over its line and the line's row.
 void TestManifestMessage::changeOfAPosNumberNotFourLong_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("nopos");
-    QTest::newRow("three") << "003";
-    QTest::newRow("two") << "12";
+    QTest::newRow("three") << "Perubahan" << "003";
+    QTest::newRow("two") << "Perubahan" << "12";
+    // The pos line's own row tells its numbers, which its text, taken apart
+    // at its blanks, no longer does.
+    QTest::newRow("a blank first") << "Perubahan" << " 003";
+    QTest::newRow("pos split, a blank first") << "PecahPos" << " 003";
 }
 
 void TestManifestMessage::changeOfAPosNumberNotFourLong()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, nopos);
     TestHome h;
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04E"), nopos, QString(),
+    const bool split = kind == QLatin1String("PecahPos");
+    const QString subpos = split ? QStringLiteral("01") : QString();
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04E"), nopos, subpos,
            {{"jmlcont", 0}, {"jmlkemas", 3}, {"bruto", 30}, {"volume", 1}, {"nobl", "BLSHORT"}});
     const QVariant id = h.scalar(QStringLiteral("SELECT id FROM tblOutManDetil WHERE nopos = ?"), {nopos});
-    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), kind);
     r.kdmsg = QStringLiteral("36");
     r.withPos = true;
-    const QString line = QStringLiteral("04E ") + nopos + QStringLiteral("  ");
+    const QString line = QStringLiteral("04E ") + nopos + u' ' + subpos + u' ';
     r.posList = {{"04E 0001  ", false}, {"04E 0002  ", false}, {line, true}};
     r.currentEntry = 2;
-    r.posShown = {{id, {"04E", nopos, "", ""}, "BLSHORT"}};
+    if (split)
+        r.posDipilih = line;
+    r.posShown = {{id, {"04E", nopos, subpos, ""}, "BLSHORT"}};
     const ManifestMessage::Result result = ManifestMessage::Build(r);
     QCOMPARE(texts(result.notices), QStringList{kQueued});
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
