@@ -287,6 +287,7 @@ private Q_SLOTS:
     void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
     void groupInSmallLettersIsOneGroup();
+    void posAlikeIsRefused();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
@@ -822,28 +823,38 @@ void TestManifestMessage::changeWithHeaderOnly()
 // hands over its line and the line's row.
 void TestManifestMessage::changeOfAPosNumberNotFourLong_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("nopos");
-    QTest::newRow("three") << "003";
-    QTest::newRow("two") << "12";
+    QTest::newRow("three") << "Perubahan" << "003";
+    QTest::newRow("two") << "Perubahan" << "12";
+    // The pos line's own row tells its numbers, which its text, taken apart
+    // at its blanks, no longer does.
+    QTest::newRow("a blank first") << "Perubahan" << " 003";
+    QTest::newRow("pos split, a blank first") << "PecahPos" << " 003";
 }
 
 void TestManifestMessage::changeOfAPosNumberNotFourLong()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, nopos);
     TestHome h;
     addManifests(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04E"), nopos, QString(),
+    const bool split = kind == QLatin1String("PecahPos");
+    const QString subpos = split ? QStringLiteral("01") : QString();
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04E"), nopos, subpos,
            {{"jmlcont", 0}, {"jmlkemas", 3}, {"bruto", 30}, {"volume", 1}, {"nobl", "BLSHORT"}});
     const QVariant id = h.scalar(QStringLiteral("SELECT id FROM tblOutManDetil WHERE nopos = ?"), {nopos});
-    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), kind);
     r.kdmsg = QStringLiteral("36");
     r.withPos = true;
-    const QString line = QStringLiteral("04E ") + nopos + QStringLiteral("  ");
+    const QString line = QStringLiteral("04E ") + nopos + u' ' + subpos + u' ';
     r.posList = {{"04E 0001  ", false}, {"04E 0002  ", false}, {line, true}};
     r.currentEntry = 2;
-    r.posShown = {{id, {"04E", nopos, "", ""}, "BLSHORT"}};
+    if (split)
+        r.posDipilih = line;
+    r.posShown = {{id, {"04E", nopos, subpos, ""}, "BLSHORT"}};
     const ManifestMessage::Result result = ManifestMessage::Build(r);
     QCOMPARE(texts(result.notices), QStringList{kQueued});
     const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -910,6 +921,32 @@ void TestManifestMessage::groupInSmallLettersIsOneGroup()
         if (c.direction == QLatin1String("OUT"))
             QCOMPARE(transport.filter(QRegularExpression(QStringLiteral("^DCAR050122 21"))).size(), c.pos);
     }
+}
+
+// Two pos of a first sending under one group and number (an older
+// installation's rows, an upload) would each carry the containers and
+// documents of both. The check and the message refuse them, naming both B/L,
+// and nothing is written or queued.
+void TestManifestMessage::posAlikeIsRefused()
+{
+    TestHome h;
+    addManifests(h);
+    unregisterOutward(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04e"), QStringLiteral("0001"), QString(),
+           {{"jmlcont", 1}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}, {"nobl", "BLKEMBAR"}});
+    const QString problem = ManifestMessage::FlatFileProblem(kOut, false);
+    QVERIFY2(problem.contains(QStringLiteral("pos 04e 0001")) && problem.contains(QStringLiteral("BLKEMBAR"))
+                 && problem.contains(QStringLiteral("tercatat lebih dari satu kali")),
+             qPrintable(problem));
+    const QString told = texts(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).notices).join(u'|');
+    QVERIFY2(told.contains(QStringLiteral("tercatat lebih dari satu kali")), qPrintable(told));
+    QVERIFY(!QFile::exists(flatPath(h)));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    // Numbered anew, the pos go as two.
+    h.exec(QStringLiteral("UPDATE tblOutManDetil SET nopos = '0003' WHERE nobl = 'BLKEMBAR'"));
+    QCOMPARE(ManifestMessage::FlatFileProblem(kOut, false), QString());
 }
 
 void TestManifestMessage::splitWithoutSubPosWritesNoPos()
@@ -1076,7 +1113,8 @@ void TestManifestMessage::largeMessageOfLongTextsAsItsLines()
     const QString goods = QStringLiteral("SPARE PARTS FOR MACHINERY ").repeated(27).left(700);
     Transaction t;
     for (int k = 1; k <= 700; ++k) {
-        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        // After the fixture's pos 0001 of group 02I.
+        const QString nopos = QStringLiteral("%1").arg(k + 1, 4, 10, QLatin1Char('0'));
         const QString group = k <= 350 ? QStringLiteral("02I") : QStringLiteral("03I");
         addPos(h, QStringLiteral("tblInManDetil"), kIn, group, nopos, QString(),
                {{"jmlcont", 2}, {"jmlkemas", k}, {"bruto", 10.125 * k}, {"volume", 0.5 * k}, {"nmshipper", name},
@@ -1841,7 +1879,7 @@ void TestManifestMessage::cancel()
 
     // Two change messages of a registered manifest queued, the first one
     // cancelled: the header stays QUEUED while the second waits in the
-    // queue, and goes back to READY with the second's cancel.
+    // queue, and goes back to its BC 1.1 status with the second's cancel.
     h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
     h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = '000777' WHERE car = ?"), {kIn});
     ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
@@ -1856,7 +1894,7 @@ void TestManifestMessage::cancel()
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
     QVERIFY(ManifestQueue::CancelManifest(refs.at(1), kIn, QStringLiteral("IN")).done);
     QCOMPARE(statusRows(h), 0);
-    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("21"));
 }
 
 // The checks before a cancel are all made, each failing one told in its

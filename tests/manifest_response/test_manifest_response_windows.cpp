@@ -194,6 +194,7 @@ private slots:
     void flatmanf_manifestChangedJustBeforeItsQueueIsNotQueued();
     void manifestChangedWhileAskedIsNotSent_data();
     void manifestChangedWhileAskedIsNotSent();
+    void cancelledChangeOfARegisteredManifestKeepsItRegistered();
 };
 
 namespace {
@@ -1972,6 +1973,49 @@ void TestManifestResponseWindows::manifestChangedWhileAskedIsNotSent()
     QVERIFY(!QFile::exists(home.file(QStringLiteral("DOKMANIF_q.log"))));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 0);
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), before);
+}
+
+// A registered manifest (its BC 1.1 stored from the answer) whose change
+// message is queued, then cancelled in the status window: the header goes
+// back to its BC 1.1 status, not to READY, which would take it for a
+// manifest never registered (no history of its later changes, a backup that
+// keeps it in the working database).
+void TestManifestResponseWindows::cancelledChangeOfARegisteredManifestKeepsItRegistered()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    ManifestComm::registerCommHandler();
+    DialogScript script;
+    buildThroughWindow(home, script);
+    if (QTest::currentTestFailed())
+        return;
+    ShowNotices(CommRun::RunCommunication());
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+    const auto restore = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+
+    script.clear();
+    {
+        FrmFlatmanfPerubahan w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+        click(w.widgets().ListManhReady, 0);
+        script.answer(MsgBoxResult::OK);
+        w.Proses();
+    }
+    QCOMPARE(script.last().prompt, QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    // Queued, the header says so, as for every message.
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+
+    script.clear();
+    FrmStatusDokumen w;
+    w.openedByMenu(int(FrmStatusDokumen::Job::Unqueue));
+    const QStringList listed = lines(w.widgets().ListStatusDokumen);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY(listed[0].startsWith(QStringLiteral("IM Perubahan")));
+    select(w.widgets().ListStatusDokumen, 0);
+    w.CancelSelectedMessage();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan Status Queued berhasil")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), 1);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

@@ -286,6 +286,10 @@ ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
         if (r.kind == QLatin1String("PecahPos") && !c.chosen
             && line.key.join(u' ').trimmed() == r.posDipilih.trimmed())
             c.chosen = line;
+        // The row of the current entry a change is made of.
+        if (r.kind == QLatin1String("Perubahan") && c.currentKey.isEmpty() && r.currentEntry >= 0
+            && r.currentEntry < r.posList.size() && line.key.join(u' ') == r.posList[r.currentEntry].text)
+            c.currentKey = line.key;
     }
     return c;
 }

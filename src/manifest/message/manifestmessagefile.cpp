@@ -1028,10 +1028,38 @@ bool emptyBody(Out& out, const Data& d)
     return false;
 }
 
+// Two pos written under one key (group, pos number, sub-pos and sub-sub-pos,
+// as the containers, documents and HS rows name their pos) would each carry
+// the containers and documents of both: customs would get every container
+// twice, under two B/L. Refused, naming both B/L, so the clerk numbers one
+// of them anew.
+void refusePosAlike(const Data& d)
+{
+    QHash<QString, int> seen;
+    for (int i = 0; i < d.rows.size(); ++i) {
+        const MessageRow& row = d.rows[i].row;
+        if (!d.rows[i].written || blank(value(row, "nopos")))
+            continue;
+        const QString key = groupOf(row) + QChar(0) + text(row, "nopos").toUpper() + QChar(0) + text(row, "subpos")
+            + QChar(0) + text(row, "subsubpos");
+        const auto first = seen.constFind(key);
+        if (first == seen.constEnd()) {
+            seen.insert(key, i);
+            continue;
+        }
+        refuse(posLabel(d, row,
+                        QStringLiteral("tercatat lebih dari satu kali (B/L %1, B/L %2); kontainer dan dokumennya "
+                                       "tidak dapat dibedakan. Beri nomor pos lain pada salah satunya.")
+                            .arg(text(d.rows[*first].row, "nobl").trimmed(), text(row, "nobl").trimmed())));
+    }
+}
+
 void bodyRecords(Out& out, const Data& d, const Options& o)
 {
-    if (!emptyBody(out, d))
-        bodyRows(out, d, GroupContainerTotals(d), groupOpenings(d), 0, d.rows.size(), o);
+    if (emptyBody(out, d))
+        return;
+    refusePosAlike(d);
+    bodyRows(out, d, GroupContainerTotals(d), groupOpenings(d), 0, d.rows.size(), o);
 }
 
 // The whole message, its group and pos section written by `body`.

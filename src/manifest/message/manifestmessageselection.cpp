@@ -9,16 +9,21 @@ namespace {
 // in a row give an empty word. A last sub number that names no part ("00" as
 // an older installation stores a pos never split) is no word: the entry of a
 // plain pos so stored names the pos alone, that of a sub-pos the sub-pos with
-// its parts, as when the number is stored empty. A sub number stored as
-// blanks splits the entry into more words than its four fields, and the text
+// its parts, as when the number is stored empty. A number stored with blanks
+// in it splits the entry into other words than its four fields, and the text
 // no longer tells them apart: the chosen line's own row tells them, as
 // stored.
 QStringList words(const ManifestMessageSelection::Choice& choice)
 {
     const QString t = choice.posDipilih.trimmed();
     QStringList w = t.isEmpty() ? QStringList() : t.split(u' ');
-    if (w.size() > 4 && choice.chosen && choice.chosen->key.size() == 4)
+    if (choice.chosen && choice.chosen->key.size() == 4) {
         w = choice.chosen->key;
+        // A number the row holds as Null is an empty word, as in the text.
+        for (QString& word : w)
+            if (word.isNull())
+                word = QStringLiteral("");
+    }
     while (w.size() > 2 && PlainPos::noPart(w.last()))
         w.removeLast();
     return w;
@@ -43,7 +48,10 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
     if (choice.kind == QLatin1String("Perubahan")) {
         const QString entry =
             choice.current >= 0 && choice.current < choice.posList.size() ? choice.posList[choice.current].text : QString();
-        *binds << field(entry, 0) << field(entry, 1);
+        if (choice.currentKey.size() >= 2)
+            *binds << (choice.currentKey[0].isNull() ? QStringLiteral("") : choice.currentKey[0]) << choice.currentKey[1];
+        else
+            *binds << field(entry, 0) << field(entry, 1);
         // A Null group is listed as an empty one.
         return select + QStringLiteral(" AND ifnull(kdgrup, '') = ? AND nopos = ?") + kOrder;
     }

@@ -55,6 +55,11 @@ public:
         // under one key list as two equal lines, and the line chosen names
         // its own row. None: rows are chosen by the entries' text.
         QStringList rowIds;
+        // The group, pos, sub-pos and sub-sub-pos of the current entry's row
+        // as the window listed it (change messages): a pos number stored
+        // with a blank in it is not taken apart from the entry's text. None:
+        // the entry's text is taken apart.
+        QStringList currentKey;
         // The line of posDipilih as the window showed it (pos-split
         // messages): its row and that row's group, pos and sub numbers.
         // None: the entry's text is taken apart.

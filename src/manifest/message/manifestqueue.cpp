@@ -500,15 +500,21 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                            + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
             return outcome;
         }
-        // The header goes back to READY only from QUEUED: a header that has
-        // moved on (sent, answered) keeps its status, and so does one whose
-        // manifest has another message still in the queue (a second change
-        // message): its rows stay as that message was built from them.
-        Database::exec(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ? AND status = '02' AND NOT EXISTS "
+        // The header goes back from QUEUED only: a header that has moved on
+        // (sent, answered) keeps its status, and so does one whose manifest
+        // has another message still in the queue (a second change message):
+        // its rows stay as that message was built from them. A manifest with
+        // its BC 1.1 number (a change or pos split was cancelled) goes back
+        // to the BC 1.1 status its answer gave it, not to READY: it stays
+        // registered, its later changes kept in its history.
+        const QString registered = direction.trimmed() == QLatin1String("IN") ? QString(DocStatus::ManifestBc11)
+                                                                              : QString(DocStatus::ManifestBc11Later);
+        Database::exec(QStringLiteral("UPDATE %1 SET status = CASE WHEN trim(ifnull(nobc11, '')) <> '' THEN ? ELSE '01' "
+                                      "END WHERE car = ? AND status = '02' AND NOT EXISTS "
                                       "(SELECT 1 FROM tblStatusKom s WHERE s.car = ? AND trim(s.jndokumen) = ? "
                                       "AND s.status = '02')")
                            .arg(headerTable(direction)),
-                       {car, car, direction.trimmed()});
+                       {registered, car, car, direction.trimmed()});
         t.commit();
         notifyManifest(car);
     } catch (const KavError& e) {

@@ -35,9 +35,10 @@
 // CancelManifest takes a queued message out of the translator's queue by
 // its reference (with a translator kind other than 1 or 2 there is no queue
 // and no run); on success its status row goes, provided it is still queued,
-// and the manifest header goes back from "02" to READY ("01"), unless
-// another message of the manifest is still queued. A header at another
-// status (a change message of a registered manifest) keeps it.
+// and the manifest header goes back from "02" to READY ("01"), or to its BC
+// 1.1 status ("21" inward, "31" outward) when it has its BC 1.1 number,
+// unless another message of the manifest is still queued. A header at
+// another status keeps it.
 class ManifestQueue
 {
 public:
