@@ -440,7 +440,8 @@ void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
 // Documents sharing a port number (two of one port PPKB, or a change the
 // port numbered as its predecessor): a follow-up deleted, or a document
 // cancelled, opens its predecessor again, never the document itself nor
-// another document of the port number that still has a follow-up.
+// another document of the port number that still has a follow-up; and a
+// follow-up made from one of them does not keep the other from its delete.
 void TestPpkbCore::followUpFlagsOfDocumentsSharingAPortNumber()
 {
     TestHome h;
@@ -472,6 +473,13 @@ void TestPpkbCore::followUpFlagsOfDocumentsSharingAPortNumber()
     // The change cancelled: it stays closed, its predecessor opens.
     PpkbNumbering::CreatePPKBLanjutan("AG1-000004", "AG1-000014", "15");
     QCOMPARE(followups(), QString("01:0,02:-1,03:0,04:-1,12:0,14:-1"));
+
+    // The document without a follow-up is deleted: the follow-up of the
+    // other document of P05 is not its own.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000001'");
+    const PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000001");
+    QVERIFY2(r.deleted, qPrintable(r.refusal));
+    QCOMPARE(followups(), QString("02:-1,03:0,04:-1,12:0,14:-1"));
 }
 
 void TestPpkbCore::followUpCancellation()
