@@ -285,17 +285,19 @@ void PpkbNumbering::SetPredecessorFollowUp(const QString& portnumber, const QStr
                            {followup ? -1 : 0, madeFrom});
         return;
     }
+    // No document given: none is left out (a Null would leave out every one).
+    const QString self = except.isNull() ? QStringLiteral("") : except;
     if (followup)
         // The header rows of the port number, but the document itself.
         Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ? AND noaju <> ?"),
-                       {portnumber, except});
+                       {portnumber, self});
     else
         // The header rows of the port number, but the document itself and
         // those another document sharing the port number was made from.
         Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ? AND noaju <> ? AND NOT "
                                       "EXISTS (SELECT 1 FROM tblHeaderPPKB AS f WHERE f.noajuasal = tblHeaderPPKB.noaju "
                                       "AND f.noaju <> ?)"),
-                       {portnumber, except, except});
+                       {portnumber, self, self});
 }
 
 void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
