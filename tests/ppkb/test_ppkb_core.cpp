@@ -922,6 +922,18 @@ void TestPpkbCore::extensionEstimateGoesByTheDocumentsMadeFrom()
     PpkbEstimate::GetUperPerpanjangan(f);
     // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
     QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
+
+    // A chain the port has numbered nothing of: each document names the one
+    // it was made from, and the extension measures from the chain's start.
+    addDocument(h, "AG3-000001", "", QVariant(), "09");
+    addDocument(h, "AG3-000002", "", QVariant(), "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noaju = 'AG3-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024', noajuasal = 'AG3-000001' WHERE noaju = 'AG3-000002'");
+    f.lblEksNoPPKB = QString();
+    f.shownRow.insert(QStringLiteral("noajuasal"), QStringLiteral("AG3-000002"));
+    f.lblUperKapal.clear();
+    PpkbEstimate::GetUperPerpanjangan(f);
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
 }
 
 void TestPpkbCore::saveRefusals()
