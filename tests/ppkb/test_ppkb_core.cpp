@@ -156,6 +156,7 @@ private slots:
     void followUpDepartureAndChange();
     void followUpCancellation();
     void cancellationOfOneOfTwoDocumentsOfAPortNumber();
+    void followUpFlagsOfDocumentsSharingAPortNumber();
     void extensionEstimateGoesByTheDocumentsMadeFrom();
     void followUpMissingPredecessor();
     void completenessComplete();
@@ -434,6 +435,51 @@ void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000003").deleted);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
     QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:0"));
+}
+
+// Documents sharing a port number (two of one port PPKB, or a change the
+// port numbered as its predecessor): a follow-up deleted, or a document
+// cancelled, opens its predecessor again, never the document itself nor
+// another document of the port number that still has a follow-up; and a
+// follow-up made from one of them does not keep the other from its delete.
+void TestPpkbCore::followUpFlagsOfDocumentsSharingAPortNumber()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000001", "P05", QVariant(), "10");
+    addDocument(h, "AG1-000002", "P05", QVariant(), "10");
+    addDocument(h, "AG1-000003", "P07", QVariant(), "10");
+    addDocument(h, "AG1-000004", "P07", QString("P07"), "12", "Perubahan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000003'");
+    const auto followups = [&h] {
+        return h.scalar("SELECT group_concat(substr(noaju, 9) || ':' || followup, ',') FROM (SELECT * FROM "
+                        "tblHeaderPPKB ORDER BY noaju)").toString();
+    };
+
+    // Each of the two documents of P05 followed up; the one follow-up deleted.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000001", "AG1-000011", "13");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000012", "13");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
+    QCOMPARE(followups(), QString("01:0,02:-1,03:-1,04:0,12:0"));
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000015", "11"));
+
+    // The change of 000003, numbered P07 as well, followed up and the
+    // follow-up deleted: the change opens again, its predecessor stays closed.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000004", "AG1-000013", "13");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000013").deleted);
+    QCOMPARE(followups(), QString("01:0,02:-1,03:-1,04:0,12:0"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("12"));
+
+    // The change cancelled: it stays closed, its predecessor opens.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000004", "AG1-000014", "15");
+    QCOMPARE(followups(), QString("01:0,02:-1,03:0,04:-1,12:0,14:-1"));
+
+    // The document without a follow-up is deleted: the follow-up of the
+    // other document of P05 is not its own.
+    h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000001'");
+    const PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000001");
+    QVERIFY2(r.deleted, qPrintable(r.refusal));
+    QCOMPARE(followups(), QString("02:-1,03:0,04:-1,12:0,14:-1"));
 }
 
 void TestPpkbCore::followUpCancellation()
@@ -875,6 +921,18 @@ void TestPpkbCore::extensionEstimateGoesByTheDocumentsMadeFrom()
     f.txtTambat2 = QStringLiteral("08:00");
     PpkbEstimate::GetUperPerpanjangan(f);
     // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
+
+    // A chain the port has numbered nothing of: each document names the one
+    // it was made from, and the extension measures from the chain's start.
+    addDocument(h, "AG3-000001", "", QVariant(), "09");
+    addDocument(h, "AG3-000002", "", QVariant(), "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noaju = 'AG3-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024', noajuasal = 'AG3-000001' WHERE noaju = 'AG3-000002'");
+    f.lblEksNoPPKB = QString();
+    f.shownRow.insert(QStringLiteral("noajuasal"), QStringLiteral("AG3-000002"));
+    f.lblUperKapal.clear();
+    PpkbEstimate::GetUperPerpanjangan(f);
     QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
 }
 

@@ -67,19 +67,11 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
         const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom);
         if (p.found) {
             const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
-            const QString before = p.portNumber;
-            const QString beforeMadeFrom = p.madeFrom;
-            if (byPortNumber)
-                // The header rows of the predecessor's port number.
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
-            else
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
+            PpkbNumbering::SetPredecessorFollowUp(predecessor, madeFrom, noaju, false);
             PpkbNumbering::SetStatusKapal(regkapal, allop);
-            if (!before.isEmpty())
-                // The header rows of the port number before it.
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {before});
-            else if (!beforeMadeFrom.isEmpty())
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {beforeMadeFrom});
+            // Its own predecessor keeps the follow-up it has: the document
+            // just opened again.
+            PpkbNumbering::SetPredecessorFollowUp(p.portNumber, p.madeFrom, p.noaju, true);
         }
     }
     t.commit();

@@ -119,19 +119,27 @@ double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
 
 void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
 {
-    // An empty predecessor number names no document: a port number is
-    // never empty text on a document it could name.
-    if (f.lblEksNoPPKB.trimmed().isEmpty()) {
+    // The predecessor: by its port number, of documents sharing it the one
+    // the document was made from; while the port has given it none, the
+    // document it was made from. Neither names no document.
+    const auto madeFromOf = [](const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); };
+    const auto predecessor = [](const QString& portNumber, const QString& madeFrom, const QString& columns) {
+        return portNumber.trimmed().isEmpty()
+                   ? Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE noaju = ?").arg(columns),
+                                    {madeFrom})
+                   : Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE noppkb = ? "
+                                                   "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END")
+                                        .arg(columns),
+                                    {portNumber, madeFrom});
+    };
+    const QString shownMadeFrom = madeFromOf(f.shownRow.value(QStringLiteral("noajuasal")));
+    if (f.lblEksNoPPKB.trimmed().isEmpty() && shownMadeFrom.trimmed().isEmpty()) {
         f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
         return;
     }
-    // Of documents sharing a port number, the one the document was made
-    // from is its predecessor, at each step of the chain.
-    const auto madeFromOf = [](const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); };
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, "
-                                                "jamtambat2, noajuasal FROM tblHeaderPPKB WHERE noppkb = ? "
-                                                "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                 {f.lblEksNoPPKB, madeFromOf(f.shownRow.value(QStringLiteral("noajuasal")))});
+    QSqlQuery q = predecessor(f.lblEksNoPPKB, shownMadeFrom,
+                              QStringLiteral("jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, jamtambat2, "
+                                             "noajuasal, noaju"));
     if (!q.next()) {
         f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
         return;
@@ -139,26 +147,26 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     const QString endDate = FieldText(q.value(4)), endTime = FieldText(q.value(5));
     QString startDate = FieldText(q.value(2)), startTime = FieldText(q.value(3));
     QString kind = FieldText(q.value(0));
-    QVariant previous = q.value(1);
+    QString previous = madeFromOf(q.value(1));
     QString madeFrom = madeFromOf(q.value(6));
+    QSet<QString> seen{q.value(7).toString().toUpper()};
     q.finish();
 
     // Walk back to the first document that is not an extension; a chain
-    // that comes round to a number already seen ends there.
-    QSet<QString> seen{f.lblEksNoPPKB};
-    while (kind == QLatin1String("Perpanjangan") && !previous.isNull()) {
-        const QString number = previous.toString();
-        if (number.trimmed().isEmpty() || seen.contains(number))
+    // that comes round to a document already seen ends there.
+    while (kind == QLatin1String("Perpanjangan")) {
+        if (previous.trimmed().isEmpty() && madeFrom.trimmed().isEmpty())
             break;
-        seen.insert(number);
-        QSqlQuery w = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, noajuasal FROM "
-                                                    "tblHeaderPPKB WHERE noppkb = ? "
-                                                    "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                     {number, madeFrom});
+        QSqlQuery w = predecessor(previous, madeFrom, QStringLiteral("jnsppkb, noeksppkb, tgtambat1, jamtambat1, "
+                                                                     "noajuasal, noaju"));
         if (!w.next())
             break;
+        const QString key = w.value(5).toString().toUpper();
+        if (seen.contains(key))
+            break;
+        seen.insert(key);
         kind = FieldText(w.value(0));
-        previous = w.value(1);
+        previous = madeFromOf(w.value(1));
         madeFrom = madeFromOf(w.value(4));
         startDate = FieldText(w.value(2));
         startTime = FieldText(w.value(3));

@@ -259,10 +259,10 @@ PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnum
 {
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
     QSqlQuery q = byPortNumber
-                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal, noaju FROM tblHeaderPPKB "
                                                       "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
                                        {portnumber, madeFrom})
-                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal, noaju FROM tblHeaderPPKB "
                                                       "WHERE noaju = ?"),
                                        {madeFrom});
     Predecessor p;
@@ -272,7 +272,32 @@ PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnum
     p.allop = q.value(0);
     p.portNumber = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
     p.madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+    p.noaju = q.value(3).toString();
     return p;
+}
+
+void PpkbNumbering::SetPredecessorFollowUp(const QString& portnumber, const QString& madeFrom, const QString& except,
+                                           bool followup)
+{
+    if (portnumber.trimmed().isEmpty()) {
+        if (!madeFrom.trimmed().isEmpty())
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = ? WHERE noaju = ?"),
+                           {followup ? -1 : 0, madeFrom});
+        return;
+    }
+    // No document given: none is left out (a Null would leave out every one).
+    const QString self = except.isNull() ? QStringLiteral("") : except;
+    if (followup)
+        // The header rows of the port number, but the document itself.
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ? AND noaju <> ?"),
+                       {portnumber, self});
+    else
+        // The header rows of the port number, but the document itself and
+        // those another document sharing the port number was made from.
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ? AND noaju <> ? AND NOT "
+                                      "EXISTS (SELECT 1 FROM tblHeaderPPKB AS f WHERE f.noajuasal = tblHeaderPPKB.noaju "
+                                      "AND f.noaju <> ?)"),
+                       {portnumber, self, self});
 }
 
 void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
@@ -306,11 +331,7 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
-        if (!noeksppkb.isEmpty())
-            // The header rows of the predecessor's port number.
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
-        else
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
+        SetPredecessorFollowUp(noeksppkb, madeFrom, cancelled.noaju, false);
     }
     t.commit();
 }

@@ -32,15 +32,22 @@ public:
     // The document a follow-up was made from: of the documents with the
     // port number, the one numbered madeFrom first; without a port number,
     // the document madeFrom. Its cycle code (allop, Null kept), its own
-    // port number and the number it was made from, trimmed.
+    // port number and the number it was made from, trimmed; its own number.
     struct Predecessor
     {
         bool found = false;
+        QString noaju;
         QVariant allop;
         QString portNumber;
         QString madeFrom;
     };
     static Predecessor FindPredecessor(const QString& portnumber, const QString& madeFrom);
+    // Sets the follow-up flag of the predecessor a document names: the
+    // documents of the port number, else the document madeFrom. The document
+    // except is never its own predecessor, and a document another one was
+    // made from (but except) is not opened for a second follow-up.
+    static void SetPredecessorFollowUp(const QString& portnumber, const QString& madeFrom, const QString& except,
+                                       bool followup);
 
     // Makes the follow-up newnumber of the document predecessor with the kind
     // code: the header copied (READY, no service requested), its cargo rows

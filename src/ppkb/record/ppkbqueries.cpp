@@ -51,7 +51,7 @@ QString followUpOf(const QString& noaju, const QString& portNumber)
     const QString port = portNumber.trimmed();
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND (noajuasal = ? OR (? <> '' AND "
-                       "trim(noeksppkb) = ?)) ORDER BY noaju"),
+                       "trim(noeksppkb) = ? AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
         {noaju, noaju, port, port});
     return q.next() ? q.value(0).toString() : QString();
 }

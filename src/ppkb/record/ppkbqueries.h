@@ -30,7 +30,9 @@ struct FollowUpState
 std::optional<FollowUpState> followUpState(const QString& noaju);
 // The number of a follow-up made from the document, named by the
 // document's number or, when the port gave it one, by the port's number
-// (portNumber); empty when none stands. The last document of a chain holds
+// (portNumber); empty when none stands. A follow-up made here names the
+// document it was made from: one made from another document of the same
+// port number is not this one's. The last document of a chain holds
 // the ship's cycle code.
 QString followUpOf(const QString& noaju, const QString& portNumber);
 // The status code of a stored document as stored now (Null as empty text);
