@@ -63,23 +63,16 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         // Of documents sharing the port number, the one this document was
-        // made from is its predecessor.
-        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom);
+        // made from is its predecessor; another document of that number
+        // keeps its flag.
+        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom, noaju);
         if (p.found) {
             const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
-            const QString before = p.portNumber;
-            const QString beforeMadeFrom = p.madeFrom;
-            if (byPortNumber)
-                // The header rows of the predecessor's port number.
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {predecessor});
-            else
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {p.noaju});
             PpkbNumbering::SetStatusKapal(regkapal, allop);
-            if (!before.isEmpty())
-                // The header rows of the port number before it.
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {before});
-            else if (!beforeMadeFrom.isEmpty())
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {beforeMadeFrom});
+            const PpkbNumbering::Predecessor before = PpkbNumbering::FindPredecessor(p.portNumber, p.madeFrom, p.noaju);
+            if (before.found)
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {before.noaju});
         }
     }
     t.commit();

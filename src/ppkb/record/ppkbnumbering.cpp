@@ -255,23 +255,28 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     t.commit();
 }
 
-PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnumber, const QString& madeFrom)
+PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnumber, const QString& madeFrom,
+                                                          const QString& follower)
 {
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
+    // No follower: every document may be the one (a Null would match none).
+    const QString except = follower.isNull() ? QStringLiteral("") : follower;
     QSqlQuery q = byPortNumber
-                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                       {portnumber, madeFrom})
-                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noaju = ?"),
-                                       {madeFrom});
+                      ? Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noppkb = ? AND noaju <> ? "
+                                                      "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END, noaju"),
+                                       {portnumber, except, madeFrom})
+                      : Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noaju = ? AND noaju <> ?"),
+                                       {madeFrom, except});
     Predecessor p;
     if (!q.next())
         return p;
     p.found = true;
-    p.allop = q.value(0);
-    p.portNumber = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
-    p.madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+    p.noaju = q.value(0).toString();
+    p.allop = q.value(1);
+    p.portNumber = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+    p.madeFrom = q.value(3).isNull() ? QString() : q.value(3).toString().trimmed();
     return p;
 }
 
@@ -297,20 +302,14 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
-    if (byPortNumber)
-        // The header rows of the cancelled port number.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
-    else
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {cancelled.noaju});
     if (noeksppkb.isEmpty() && madeFrom.isEmpty()) {
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
-        if (!noeksppkb.isEmpty())
-            // The header rows of the predecessor's port number.
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
-        else
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {madeFrom});
+        const Predecessor before = FindPredecessor(noeksppkb, madeFrom, cancelled.noaju);
+        if (before.found)
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {before.noaju});
     }
     t.commit();
 }
