@@ -1845,6 +1845,31 @@ private slots:
         QCOMPARE(list->rowCount(), 0);
     }
 
+    // Changed by another copy while the list shows it ticked (another ship
+    // under its number and date): refused, named, nothing copied, the list
+    // read again.
+    void diskTransferRefusesABayplanChangedSinceTicked()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        home.exec("UPDATE tblHeaderBayplanBkr SET nmkapal = 'KAPAL LAIN' WHERE noaju = '0000000001'");
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts().value(1),
+                 QString("Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n0000000001 / "
+                         "05-03-2026\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
+                         "ditransfer."));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
+        QCOMPARE(list->index(0, 3).data().toString(), QString("KAPAL LAIN"));
+    }
+
     // A READY bay plan of an older database holding two cargo rows of one
     // cell, told apart only by the blanks around it: refused in words naming
     // the cell, nothing copied, the marks stay for another try.

@@ -412,8 +412,10 @@ void TestPpkbCore::followUpDepartureAndChange()
 }
 
 // Two documents carry one port number, another one found first: the
-// cancellation of one of them, and the delete of that cancellation, go by the
-// document the cancellation was made from (its cycle code, its predecessor).
+// cancellation of one of them, and the delete of that cancellation or of a
+// follow-up, go by the document it was made from (its cycle code, its
+// predecessor, its flag); the other document of that number keeps its own
+// flag (here: it has a follow-up).
 void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
 {
     TestHome h;
@@ -421,7 +423,7 @@ void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
     addDocument(h, "AG1-000005", "P02", QVariant(), "01");
     addDocument(h, "AG1-000001", "P01", QVariant(), "09");
     addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
-    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju IN ('AG1-000001', 'AG1-000005')");
     const auto followups = [&h] {
         return h.scalar("SELECT group_concat(noaju || ':' || followup, ',') FROM (SELECT * FROM tblHeaderPPKB "
                         "ORDER BY noaju)").toString();
@@ -434,7 +436,27 @@ void TestPpkbCore::cancellationOfOneOfTwoDocumentsOfAPortNumber()
     h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000003'");
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000003").deleted);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
-    QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:0"));
+    QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:-1"));
+
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000004", "11");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000004").deleted);
+    QCOMPARE(followups(), QString("AG1-000001:-1,AG1-000002:0,AG1-000005:-1"));
+
+    // A change that carries the port number of the document it changes: its
+    // cancellation closes the change and opens the first document again, and
+    // the delete of the cancellation does the reverse.
+    h.exec("DELETE FROM tblHeaderPPKB");
+    h.exec("DELETE FROM tblDetilPPKB");
+    addDocument(h, "AG1-000011", "P11", QVariant(), "01");
+    addDocument(h, "AG1-000012", "P11", "P11", "03", "Perubahan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000011'");
+    h.exec("UPDATE tblHeaderPPKB SET noajuasal = 'AG1-000011' WHERE noaju = 'AG1-000012'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000012", "AG1-000013", "07");
+    QCOMPARE(followups(), QString("AG1-000011:0,AG1-000012:-1,AG1-000013:-1"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("03"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000013").deleted);
+    QCOMPARE(followups(), QString("AG1-000011:-1,AG1-000012:0"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("03"));
 }
 
 // Documents sharing a port number (two of one port PPKB, or a change the

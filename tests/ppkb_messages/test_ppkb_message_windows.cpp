@@ -767,6 +767,41 @@ private slots:
     // ship) after the list was read and before "Proses": the line chosen
     // shows the old one, so nothing is asked or queued; the list is read
     // again and shows the document as stored.
+    // A marked line whose document another copy deleted and stored anew
+    // under its number (another ship) since the list was read: nothing is
+    // put on the diskette, the list is read again.
+    void transferOfALineReplacedSinceTheListWasRead()
+    {
+        TestHome home;
+        addReference(home);
+        QVariantMap other = header();
+        other["nmkapal"] = "KM LAIN";
+        insert(home, other);
+        QCOMPARE(PpkbTransfer::Write({"ABC-000123"}), 1);
+        const QString file = home.file("EDIPPKB.FLT");
+        QVERIFY(QFile::copy(PpkbTransfer::WorkFile(), file));
+        home.exec("DELETE FROM tblHeaderPPKB");
+        home.exec("DELETE FROM tblDetilPPKB");
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        QDir().mkpath(home.file("diskette"));
+        OtherCopyProcess copy(home);
+        frmTrans2DiskPPKB t;
+        QTreeWidget* list = t.widgets().lvPPKB;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        QCOMPARE(copy.run({"ppkb-delete", "ABC-000123"}), 0);
+        QCOMPARE(copy.run({"ppkb-restore", file}), 0);
+        DialogScript script;
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan mentransfer 2 dokumen PPKB ke disket ?",
+                                                frmTrans2DiskPPKB::ChangedText({"ABC-000123"})}));
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.TXT")));
+        QCOMPARE(column(list, 2), (QStringList{"KM LAIN", "KM SINAR JAYA"}));
+    }
+
     void buildOfALineReplacedSinceTheListWasRead()
     {
         TestHome home;

@@ -400,6 +400,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
         QCOMPARE(status(home), QStringLiteral("01|"));
         QVERIFY(PpkbCheck::FlatFileProblem(kNo).startsWith("1. " + named));
+        // The diskette transfer is refused the same way: restored elsewhere,
+        // the document would arrive READY without its berth.
+        QVERIFY(writeBytes(PpkbTransfer::WorkFile(), "EARLIER\r\n"));
+        try {
+            PpkbTransfer::Write({kNo});
+            QFAIL("the transfer of a berth missing from the register was written");
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().startsWith("Tidak Siap untuk Pembuatan Flatfile: " + named + " tidak terdaftar"),
+                     qPrintable(e.description()));
+        }
+        QCOMPARE(readBytes(PpkbTransfer::WorkFile()), QByteArray("EARLIER\r\n"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferPPKB").toInt(), 0);
 
         // At sea, with no berth row of that name: built, its code blank.
         home.exec("UPDATE tblHeaderPPKB SET lokasi = 'L A U T', tujuan = 'L A U T'");

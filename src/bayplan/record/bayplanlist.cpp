@@ -81,6 +81,14 @@ BayplanList::Stored BayplanList::storedOf(const QString& key)
     return {key.left(bar), key.mid(bar + 1)};
 }
 
+QStringList BayplanList::storedCells(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju, kdto, nmkapal, tgtiba, kdagen, snrf, status FROM "
+                                                "tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    return q.next() ? cells(q.record(), false) : QStringList();
+}
+
 QList<BayplanList::Row> BayplanList::rows(Kind kind, const QString& agent)
 {
     const ListStatement st = statement(kind, agent);

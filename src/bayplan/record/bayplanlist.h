@@ -28,6 +28,9 @@ public:
     static ListStatement statement(Kind kind, const QString& agent);
     static QList<SqlListModel::Column> columns(bool withSnrf);
     static QStringList cells(const QSqlRecord& record, bool withSnrf);
+    // The cells (without the SNRF) a list would show now for the bay plan
+    // stored under that number and date; empty when none is. Throws KavError.
+    static QStringList storedCells(const QString& noaju, const QString& tgaju);
     // Reads the list into the model from its first page again and answers
     // the row of the document with the key (read up to it), 0 when it is no
     // longer listed, -1 for an empty list. Throws KavError.

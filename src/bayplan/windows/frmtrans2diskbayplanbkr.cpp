@@ -67,9 +67,19 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
     }
     // The ticked documents in the list's order, by their number and date.
     QList<QPair<QString, QString>> ticked;
-    for (const QString& key : m_model->checkedKeys()) {
+    const QStringList checked = m_model->checkedKeys();
+    for (const QString& key : checked) {
         const qsizetype bar = key.indexOf(u'|');
         ticked << qMakePair(key.left(bar), key.mid(bar + 1));
+    }
+    // The ticked lines as the clerk sees them.
+    QList<QStringList> shown;
+    for (const QString& key : checked) {
+        QStringList cells;
+        for (int row = 0; row < m_model->rowCount() && cells.isEmpty(); ++row)
+            if (m_model->key(row) == key)
+                cells = m_model->rowTexts(row);
+        shown << cells;
     }
     if (ticked.isEmpty()) {
         ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
@@ -93,6 +103,31 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         try {
             // A ticked bay plan queued or set back to EDIT since the list
             // was filled stops the transfer, named with its status now.
+            // A ticked line that shows another bay plan than the one stored
+            // under its number and date now (changed, or deleted and stored
+            // anew, since the list was read) would put on the diskette a bay
+            // plan the clerk did not choose. Its status is left to the
+            // READY check below.
+            QStringList changed;
+            for (int i = 0; i < ticked.size(); ++i) {
+                QStringList now = BayplanList::storedCells(ticked[i].first, ticked[i].second);
+                QStringList was = shown.value(i);
+                if (now.isEmpty() || was.isEmpty())
+                    continue;
+                now.removeLast();
+                was.removeLast();
+                if (now != was)
+                    changed << now.value(0) + QStringLiteral(" / ") + now.value(1);
+            }
+            if (!changed.isEmpty()) {
+                ShowMBox(QStringLiteral("Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n%1\r\n"
+                                        "Tidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
+                                        "ditransfer.")
+                             .arg(changed.join(QStringLiteral("\r\n"))),
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                fillList();
+                return;
+            }
             QStringList notReady;
             ReportData letterRows;
             const int written = BayplanTransfer::Write(ticked, &notReady, &letterRows);

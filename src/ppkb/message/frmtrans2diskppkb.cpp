@@ -19,6 +19,7 @@
 #include "common/dialogs/workguard.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 
 #include <optional>
@@ -44,6 +45,24 @@ public:
 private:
     QList<QWidget*> m_widgets;
 };
+
+// The marked lines (their cells, number first) whose document the list
+// would show otherwise now: changed, or deleted and stored anew under its
+// number, since the list was read. A line gone from the list is told as no
+// longer READY.
+QStringList changedSinceListed(const QList<QStringList>& shown, const QList<QStringList>& now)
+{
+    QHash<QString, QStringList> byNumber;
+    for (const QStringList& r : now)
+        byNumber.insert(r.value(0), r);
+    QStringList changed;
+    for (const QStringList& s : shown) {
+        const auto it = byNumber.constFind(s.value(0));
+        if (it != byNumber.constEnd() && *it != s)
+            changed << s.value(0);
+    }
+    return changed;
+}
 }  // namespace
 
 frmTrans2DiskPPKB::frmTrans2DiskPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskPPKB>())
@@ -95,10 +114,16 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         return;
     }
     QStringList marked;
+    QList<QStringList> markedLines;
     for (int i = 0; i < rows; ++i) {
         const QTreeWidgetItem* item = ui->lvPPKB->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked)
-            marked << item->text(0);
+        if (item->checkState(0) != Qt::Checked)
+            continue;
+        marked << item->text(0);
+        QStringList cells;
+        for (int c = 0; c < item->columnCount(); ++c)
+            cells << item->text(c);
+        markedLines << cells;
     }
     if (marked.isEmpty()) {
         ShowMBox(QStringLiteral("Belum ada dokumen PPKB dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
@@ -123,6 +148,18 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             // A run short of a chosen document would replace the drive's
             // transfer with a file that lacks it.
             QStringList gone = PpkbTransfer::Gone(marked);
+            // A line that shows another document than the one stored under
+            // its number now would put on the diskette a document the clerk
+            // did not choose: the clerk chooses again from the list read anew.
+            if (gone.isEmpty()) {
+                const QStringList changed = changedSinceListed(markedLines, PpkbMessageList::Ready(mKdagen));
+                if (!changed.isEmpty()) {
+                    ShowMBox(ChangedText(changed), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
+                             QStringLiteral("Informasi"));
+                    FillReadyPPKB();
+                    return;
+                }
+            }
             ReportData written;
             if (!gone.isEmpty() || PpkbTransfer::Write(marked, &written, &gone) != marked.size()) {
                 ShowMBox(PpkbTransfer::GoneText(gone.isEmpty() ? marked : gone), MBoxStyle::System, MBoxButtons::OK,
@@ -148,6 +185,13 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         PrintPPKBTransferList(*cover, copied ? folder : QString());
     }
     ClearMarks();
+}
+
+QString frmTrans2DiskPPKB::ChangedText(const QStringList& noajus)
+{
+    return QStringLiteral("Dokumen PPKB berikut telah diubah di tempat lain sejak daftar dibaca:\r\n")
+           + noajus.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.");
 }
 
 bool frmTrans2DiskPPKB::CopyToDisk(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
 
     // The form's boxes, labels and buttons by their names (tests).
     const Ui::frmTrans2DiskPPKB& widgets() const { return *ui; }
+
+    // The refusal of a run whose marked lines show documents changed since
+    // the list was read.
+    static QString ChangedText(const QStringList& noajus);
 
 private:
     void FillReadyPPKB();

@@ -421,10 +421,11 @@ QString PpkbFlatFile::Berths(Variant variant, const PpkbDocument& doc)
         if (variant == Variant::Transfer && name == PpkbBerths::SeaPosition())
             return PpkbBerths::SeaPosition();
         // A berth renamed or deleted in the register after the document was
-        // checked would reach the port as a blank berth code: the message
-        // is refused, naming the berth, until the document names one again.
-        if (variant == Variant::Message && berthCode.isEmpty() && !name.trimmed().isEmpty()
-            && name != PpkbBerths::SeaPosition())
+        // checked would reach the port as a blank berth code, and the other
+        // installation would restore the document READY without its berth:
+        // both files are refused, naming the berth, until the document names
+        // one again.
+        if (berthCode.isEmpty() && !name.trimmed().isEmpty() && name != PpkbBerths::SeaPosition())
             RefuseFlatField(QStringLiteral("%1: tambatan \"%2\" tidak terdaftar di tabel tambatan.")
                                 .arg(label(doc, field), name));
         return berthCode;

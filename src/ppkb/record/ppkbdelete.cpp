@@ -63,15 +63,16 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         // Of documents sharing the port number, the one this document was
-        // made from is its predecessor.
-        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom);
+        // made from is its predecessor; another document of that number
+        // keeps its flag.
+        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom, noaju);
         if (p.found) {
             const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
-            PpkbNumbering::SetPredecessorFollowUp(predecessor, madeFrom, noaju, false);
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {p.noaju});
             PpkbNumbering::SetStatusKapal(regkapal, allop);
-            // Its own predecessor keeps the follow-up it has: the document
-            // just opened again.
-            PpkbNumbering::SetPredecessorFollowUp(p.portNumber, p.madeFrom, p.noaju, true);
+            const PpkbNumbering::Predecessor before = PpkbNumbering::FindPredecessor(p.portNumber, p.madeFrom, p.noaju);
+            if (before.found)
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {before.noaju});
         }
     }
     t.commit();

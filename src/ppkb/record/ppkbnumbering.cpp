@@ -255,49 +255,29 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     t.commit();
 }
 
-PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnumber, const QString& madeFrom)
+PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnumber, const QString& madeFrom,
+                                                          const QString& follower)
 {
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
+    // No follower: every document may be the one (a Null would match none).
+    const QString except = follower.isNull() ? QStringLiteral("") : follower;
     QSqlQuery q = byPortNumber
-                      ? Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal, noaju FROM tblHeaderPPKB "
-                                                      "WHERE noppkb = ? ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END"),
-                                       {portnumber, madeFrom})
-                      : Database::exec(QStringLiteral("SELECT allop, noeksppkb, noajuasal, noaju FROM tblHeaderPPKB "
-                                                      "WHERE noaju = ?"),
-                                       {madeFrom});
+                      ? Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noppkb = ? AND noaju <> ? "
+                                                      "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END, noaju"),
+                                       {portnumber, except, madeFrom})
+                      : Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
+                                                      "WHERE noaju = ? AND noaju <> ?"),
+                                       {madeFrom, except});
     Predecessor p;
     if (!q.next())
         return p;
     p.found = true;
-    p.allop = q.value(0);
-    p.portNumber = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
-    p.madeFrom = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
-    p.noaju = q.value(3).toString();
+    p.noaju = q.value(0).toString();
+    p.allop = q.value(1);
+    p.portNumber = q.value(2).isNull() ? QString() : q.value(2).toString().trimmed();
+    p.madeFrom = q.value(3).isNull() ? QString() : q.value(3).toString().trimmed();
     return p;
-}
-
-void PpkbNumbering::SetPredecessorFollowUp(const QString& portnumber, const QString& madeFrom, const QString& except,
-                                           bool followup)
-{
-    if (portnumber.trimmed().isEmpty()) {
-        if (!madeFrom.trimmed().isEmpty())
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = ? WHERE noaju = ?"),
-                           {followup ? -1 : 0, madeFrom});
-        return;
-    }
-    // No document given: none is left out (a Null would leave out every one).
-    const QString self = except.isNull() ? QStringLiteral("") : except;
-    if (followup)
-        // The header rows of the port number, but the document itself.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ? AND noaju <> ?"),
-                       {portnumber, self});
-    else
-        // The header rows of the port number, but the document itself and
-        // those another document sharing the port number was made from.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ? AND noaju <> ? AND NOT "
-                                      "EXISTS (SELECT 1 FROM tblHeaderPPKB AS f WHERE f.noajuasal = tblHeaderPPKB.noaju "
-                                      "AND f.noaju <> ?)"),
-                       {portnumber, self, self});
 }
 
 void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
@@ -322,16 +302,14 @@ void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QStrin
 
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
-    if (byPortNumber)
-        // The header rows of the cancelled port number.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
-    else
-        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {cancelled.noaju});
     if (noeksppkb.isEmpty() && madeFrom.isEmpty()) {
         SetStatusKapal(regkapal, QStringLiteral("00"));
     } else {
         SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
-        SetPredecessorFollowUp(noeksppkb, madeFrom, cancelled.noaju, false);
+        const Predecessor before = FindPredecessor(noeksppkb, madeFrom, cancelled.noaju);
+        if (before.found)
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {before.noaju});
     }
     t.commit();
 }

@@ -31,8 +31,10 @@ public:
 
     // The document a follow-up was made from: of the documents with the
     // port number, the one numbered madeFrom first; without a port number,
-    // the document madeFrom. Its cycle code (allop, Null kept), its own
-    // port number and the number it was made from, trimmed; its own number.
+    // the document madeFrom. Never the document `follower` itself (a
+    // document whose port number is also the one it follows). Its number,
+    // its cycle code (allop, Null kept), the port number it follows and the
+    // number it was made from, trimmed.
     struct Predecessor
     {
         bool found = false;
@@ -41,13 +43,8 @@ public:
         QString portNumber;
         QString madeFrom;
     };
-    static Predecessor FindPredecessor(const QString& portnumber, const QString& madeFrom);
-    // Sets the follow-up flag of the predecessor a document names: the
-    // documents of the port number, else the document madeFrom. The document
-    // except is never its own predecessor, and a document another one was
-    // made from (but except) is not opened for a second follow-up.
-    static void SetPredecessorFollowUp(const QString& portnumber, const QString& madeFrom, const QString& except,
-                                       bool followup);
+    static Predecessor FindPredecessor(const QString& portnumber, const QString& madeFrom,
+                                       const QString& follower = QString());
 
     // Makes the follow-up newnumber of the document predecessor with the kind
     // code: the header copied (READY, no service requested), its cargo rows
@@ -59,10 +56,11 @@ public:
     // Flags of a cancellation: the cancellation and the cancelled document
     // may no longer be followed up; the cancelled document's own predecessor
     // may again; the ship takes the cancelled document's cycle code, or "00"
-    // when it was the first of its chain. The cancelled document is every
-    // document with the port number, or, while the port has given it none
-    // (empty portnumber), the document predecessor the cancellation was
-    // made from. Nothing when no document is found.
+    // when it was the first of its chain. The cancelled document is the one
+    // of the port number's documents the cancellation was made from
+    // (predecessor), or, while the port has given it none (empty
+    // portnumber), the document predecessor. Another document sharing a
+    // port number keeps its flag. Nothing when no document is found.
     static void SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal,
                                       const QString& predecessor = QString());
 };
