@@ -169,6 +169,8 @@ private Q_SLOTS:
     void notAnUploadFileRefused();
     void recordsBeforeTheFirstPos_data();
     void recordsBeforeTheFirstPos();
+    void descriptionsOfTheirOwnPos_data();
+    void descriptionsOfTheirOwnPos();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void splitTakesThePartsOfThePosOutOfTheTotals_data();
@@ -691,6 +693,47 @@ void TestManifestUpload::recordsBeforeTheFirstPos()
     QVERIFY2(result.findings.contains(finding), qPrintable(result.findings.join(QStringLiteral(" | "))));
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+}
+
+// A goods description belongs to the HS code above it in its own pos: one
+// whose code came under an earlier pos is a finding, not a text added to
+// that pos's goods.
+void TestManifestUpload::descriptionsOfTheirOwnPos_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<QStringList>("hs");  // pos, code and description of each HS row stored
+    const QByteArray badVolume = v31Pos("BL1", "000000000012345678", QByteArray(18, ' '));
+    QTest::newRow("each pos its own code")
+        << QByteArrayList{v31Pos("BL1"), "DTL02HSC  111111", "DTL02DES  ONE", v31Pos("BL2"), "DTL02HSC  222222",
+                          "DTL02DES  TWO"}
+        << QStringList() << QStringList{"0001 111111 ONE\n", "0002 222222 TWO\n"};
+    QTest::newRow("description in the next pos")
+        << QByteArrayList{v31Pos("BL1"), "DTL02HSC  111111", "DTL02DES  ONE", v31Pos("BL2"), "DTL02DES  TWO"}
+        << QStringList{"Baris ke 6 (DTL02 DES) tidak didahului kode HS (DTL02 HSC) pada pos yang sama."} << QStringList();
+    QTest::newRow("code alone in the pos before")
+        << QByteArrayList{v31Pos("BL1"), "DTL02HSC  111111", v31Pos("BL2"), "DTL02DES  TWO"}
+        << QStringList{"Baris ke 5 (DTL02 DES) tidak didahului kode HS (DTL02 HSC) pada pos yang sama."} << QStringList();
+    // After another finding a pos's own code still opens its item.
+    QTest::newRow("own code after a finding")
+        << QByteArrayList{badVolume, "DTL02HSC  111111", "DTL02DES  ONE", v31Pos("BL2"), "DTL02HSC  222222",
+                          "DTL02DES  TWO"}
+        << QStringList{"BL Counter ke:3 cek Pos:0001 ;BL:BL1 ;Volume:0  "} << QStringList();
+}
+
+void TestManifestUpload::descriptionsOfTheirOwnPos()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QStringList, findings);
+    QFETCH(QStringList, hs);
+    TestHome home;
+    prepare(home);
+    const UploadResult result = ImportFlatFile(newManifest(writeV31File(home.file(QStringLiteral("hs.txt")), lines)));
+    QCOMPARE(result.findings, findings);
+    QCOMPARE(result.ok, findings.isEmpty());
+    QCOMPARE(column(QStringLiteral("SELECT pos || ' ' || hs || ' ' || description FROM tblInManHS ORDER BY pos")), hs);
+    if (!result.ok)
+        QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
 }
 
 void TestManifestUpload::nilManifestFromItsHeader()

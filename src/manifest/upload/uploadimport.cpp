@@ -623,9 +623,10 @@ void Import::textLine(const QString& line)
         m_rec.merkkemas += text + u'\r';
     else if (kind == QLatin1String("HSC")) {
         if (m_hs.lines >= 1) {
-            if (!m_errors.isEmpty())
-                return;
-            writeHs();
+            // After a finding nothing is stored, but the code still opens
+            // the item its descriptions belong to.
+            if (m_errors.isEmpty())
+                writeHs();
             m_hs = HsItem{text, QString(), 0, m_group, m_nopos};
         } else {
             m_hs.code = text;
@@ -633,6 +634,14 @@ void Import::textLine(const QString& line)
             m_hs.pos = m_nopos;
         }
     } else if (kind == QLatin1String("DES")) {
+        // A description belongs to the HS code above it in its own pos: one
+        // whose code came under an earlier pos would be stored as that pos's
+        // goods (or under its number in this pos's group).
+        if (!m_hs.code.isEmpty() && (m_hs.pos != m_nopos || m_hs.group != m_group)) {
+            addEntry(QStringLiteral("Baris ke %1 (DTL02 DES) tidak didahului kode HS (DTL02 HSC) pada pos yang sama.")
+                         .arg(m_lineNo));
+            return;
+        }
         text.replace(QStringLiteral("||"), QStringLiteral("\n"));
         m_hs.description += u' ' + text + u'\n';
         ++m_hs.lines;
