@@ -138,6 +138,24 @@ private slots:
         QVERIFY(!BayplanRecord::SeesAllAgents("qav"));
     }
 
+    // A new bay plan is not stored under a number and date held with blanks
+    // around them, or held only by cargo rows an older database left
+    // without their header: it would take those rows over.
+    void numberHeldWithBlanksOrByCargoAloneIsRefused()
+    {
+        TestHome home;
+        addReference(home);
+        home.exec("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, status) VALUES ('0000000077 ', ' 05-03-2026', '00')");
+        home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, lokasi_sel, parent_sel) "
+                  "VALUES ('0000000078', '05-03-2026', '0010203', '0010203')");
+        for (const QString n : {"0000000077", "0000000078"}) {
+            QVERIFY_THROWS_EXCEPTION(BayplanRefusal, BayplanRecord::Insert(completeHeader(n), "00"));
+            QCOMPARE(count(home, "SELECT count(*) FROM tblHeaderBayplanBkr WHERE noaju = ?", {n}), 0);
+        }
+        BayplanRecord::Insert(completeHeader("0000000079"), "00");
+        QCOMPARE(count(home, "SELECT count(*) FROM tblHeaderBayplanBkr"), 2);
+    }
+
     void saveUpdateAndDeleteWithCargo()
     {
         TestHome home;

@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(BayplanTransfer::Restore(path, &present), 1);
         QCOMPARE(present, QStringList({"0000000042 / 05-03-2026"}));
         QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+        // Its cells left without their header (as an older program's
+        // delete could leave them): passed over, no cell joins them.
+        other.exec("DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000041'");
+        QCOMPARE(BayplanTransfer::Restore(path, &present), 0);
+        QCOMPARE(present.size(), 2);
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+        QCOMPARE(BayplanTransfer::Restore(path, &present), 0);
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
+        // Held with blanks around number and date, as an older database
+        // stores them: the same bay plans, passed over, none doubled.
+        other.exec("UPDATE tblHeaderBayplanBkr SET noaju = noaju || ' ', tgaju = ' ' || tgaju");
+        other.exec("UPDATE tblDetilBayplanBkr SET noaju = noaju || ' ', tgaju = ' ' || tgaju");
+        QCOMPARE(BayplanTransfer::Restore(path, &present), 0);
+        QCOMPARE(present.size(), 2);
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
     }
 
     // A file cut short or whose lines cannot be told apart loads nothing and

@@ -955,27 +955,34 @@ private slots:
         }
     }
 
-    // The cargo window shows a stored first cell; another copy of the
-    // program changes its cargo, deletes it, or deletes it and stores other
-    // cargo in the cell, while the window stays open or while Tambah asks.
-    // Tambah then adds no further cell or container to cargo the clerk did
-    // not see, and says why; the typed cell stays. Unchanged, it is added.
+    // The cargo window shows a stored first cell (opened for it from the
+    // list, or stored by its own Simpan); another copy of the program
+    // changes its cargo, deletes it, or deletes it and stores other cargo in
+    // the cell, while the window stays open or while Tambah asks. Tambah
+    // then adds no further cell or container to cargo the clerk did not see,
+    // and says why; the typed cell stays. Unchanged, it is added.
     void furtherCellOfAFirstCellChangedElsewhereIsRefused_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<bool>("duringQuestion");
+        QTest::addColumn<bool>("savedHere");
         const QString replaced = "DELETE FROM tblDetilBayplanBkr; INSERT INTO tblDetilBayplanBkr (noaju, tgaju, "
                                  "jnbarang, lokasi_sel, parent_sel, nocont) VALUES ('0000000001', '05-03-2026', '4', "
                                  "'0300101', '0300101', 'MSKU1234565')";
         for (const QString kind : {"Breakbulk", "Breakbulk dalam container"}) {
-            for (const bool during : {false, true}) {
-                const QString at = kind + (during ? ", during the question" : ", before Tambah");
-                QTest::addRow("%s: unchanged", qPrintable(at)) << kind << "" << during;
-                QTest::addRow("%s: goods changed", qPrintable(at))
-                    << kind << "UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN'" << during;
-                QTest::addRow("%s: deleted", qPrintable(at)) << kind << "DELETE FROM tblDetilBayplanBkr" << during;
-                QTest::addRow("%s: container stored in the cell", qPrintable(at)) << kind << replaced << during;
+            for (const bool savedHere : {false, true}) {
+                for (const bool during : {false, true}) {
+                    const QString at = kind + (savedHere ? ", stored by its Simpan" : ", opened from the list") +
+                                       (during ? ", during the question" : ", before Tambah");
+                    QTest::addRow("%s: unchanged", qPrintable(at)) << kind << "" << during << savedHere;
+                    QTest::addRow("%s: goods changed", qPrintable(at))
+                        << kind << "UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN'" << during << savedHere;
+                    QTest::addRow("%s: deleted", qPrintable(at))
+                        << kind << "DELETE FROM tblDetilBayplanBkr" << during << savedHere;
+                    QTest::addRow("%s: container stored in the cell", qPrintable(at))
+                        << kind << replaced << during << savedHere;
+                }
             }
         }
     }
@@ -984,17 +991,31 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, elsewhere);
         QFETCH(bool, duringQuestion);
+        QFETCH(bool, savedHere);
         TestHome home;
         addReference(home);
         BayplanCargoForm c = cargoRow(kind, "0300101");
         c.nama = "PIPA BESI";
-        addPlanWithCargo("00", c);
+        if (!savedHere)
+            addPlanWithCargo("00", c);
+        else
+            BayplanRecord::Insert(completeHeader("0000000001"), "00");
         DialogScript script;
         frmDetilBayplan n;
         const auto& ui = n.widgets();
         n.strnoaju = "0000000001";
         n.strtgaju = "05-03-2026";
-        n.LoadDetil(n.strnoaju, n.strtgaju, "0300101");
+        if (!savedHere) {
+            n.LoadDetil(n.strnoaju, n.strtgaju, "0300101");
+        } else {
+            ui.cboJnsBarang->setEditText(kind);
+            ui.txtLokasiSel->setText("0300101");
+            ui.txtNama->setText("PIPA BESI");
+            script.answer(0).answer(0);
+            n.button(DetilBayplanButton::Save)->click();
+            QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
+            script.clear();
+        }
         const auto change = [&] {
             for (const QString& statement : elsewhere.split("; ", Qt::SkipEmptyParts))
                 home.exec(statement);

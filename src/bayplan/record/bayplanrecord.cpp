@@ -307,9 +307,16 @@ void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode,
                            const std::function<void()>& beforeCommit)
 {
     // A number and date another bay plan holds (the counter set back, or a
-    // number typed over) is refused in words before the key refuses it.
+    // number typed over) is refused in words before the key refuses it;
+    // also held with blanks around them, or only by cargo rows an older
+    // database left without their header, which the new bay plan would
+    // take over.
     Transaction t;
-    if (Exists(TextOrEmpty(h.noaju).toString(), TextOrEmpty(h.tgaju).toString()))
+    const QString noaju = h.noaju.trimmed(), tgaju = h.tgaju.trimmed();
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
+                                      "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
+                       {noaju, tgaju, noaju, tgaju})
+            .next())
         throw BayplanRefusal(QStringLiteral("Nomor agenda pengajuan %1 tanggal %2 sudah dipakai bayplan lain.\r\n"
                                             "Ganti nomor agenda pengajuan, lalu simpan kembali.")
                                  .arg(h.noaju, h.tgaju));

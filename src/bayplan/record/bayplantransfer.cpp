@@ -316,8 +316,15 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
             haveHeader = true;
+            // Held with blanks around its number or date (as an older
+            // database can store them) it is the same bay plan: the file
+            // carries both without their blanks. Cargo rows an older
+            // database left without their header hold the number and date
+            // too: the restored cells would join them.
             QSqlQuery held = Database::exec(
-                QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+                QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
+                               "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
+                {noaju, tgaju, noaju, tgaju});
             skipping = held.next();
             if (skipping) {
                 if (present)

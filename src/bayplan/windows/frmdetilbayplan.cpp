@@ -251,7 +251,13 @@ void frmDetilBayplan::simpan()
         return;
     bool stored = false;
     try {
-        stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, form());
+        const BayplanCargoForm f = form();
+        stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, f);
+        // The window shows the cargo it stored: a further cell added later
+        // belongs to that cargo, not to cargo another program stores in the
+        // cell after deleting it.
+        if (stored)
+            m_shown = BayplanCargo::Load(strnoaju, strtgaju, f.cell);
     } catch (const BayplanRefusal& r) {
         // A cell already stored: the clerk is told which and what to do.
         refuse(r, ui->txtLokasiSel);
