@@ -1304,9 +1304,11 @@ void TestEdiComm::statusLinesThatCannotBeReadAreKeptAndTold()
     addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
     const QByteArray badDate = "KPPBC TPK;S1;DOKRKSP;31/02/2026;99:99:99.00;DELIVERED";
     const QByteArray badTime = "KPPBC TPK;S1;DOKRKSP;11/12/2026;99:99:99.00;DELIVERED";
-    const QByteArray badWord = "KPPBC TPK;S1;DOKRKSP;11/12/2026;10:15:30.00;ARRIVED";
+    // Kept as the log has them, Windows-1252 bytes no Latin-1 text holds
+    // (the quotes, the euro sign) included.
+    const QByteArray badWord = "KPPBC \x91TPK\x92;S1;DOKRKSP;11/12/2026;10:15:30.00;ARRIVED";
     const QByteArray cut = "KPPBC TPK;S1;DOKRKSP;11/12/2026";
-    const QByteArray later = "KPPBC TPK;S2;DOKRKSP;11/12/2026;10:15:30.00;DELIVERED";
+    const QByteArray later = "KPPBC TPK \x80\x9f;S2;DOKRKSP;11/12/2026;10:15:30.00;DELIVERED";
     writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
               badDate + "\r\n" + badTime + "\r\n" + badWord + "\r\n" + cut + "\r\n\r\n" + later + "\r\n");
     {

@@ -25,6 +25,7 @@
 #include "edi/comm/responsefile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
+#include "platform/ansi.h"
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -396,7 +397,7 @@ QStringList showKeptLines(const QList<KeptLine>& lines, QStringList* notShown = 
         QByteArray bytes;
         for (const KeptLine& l : lines)
             if (l.kind == kind)
-                bytes += l.text.toLatin1() + "\r\n";
+                bytes += Ansi::encode(l.text) + "\r\n";
         const QString file = keptFileOf(kind);
         if (bytes.isEmpty()) {
             QFile::remove(file);
@@ -450,7 +451,7 @@ UnappliedLines keepUnapplied(int kind, const QString& logName, const QList<Failu
     QByteArray unreadableBytes;
     for (const Failure& f : failures) {
         if (!f.retried())
-            unreadableBytes += f.text.toLatin1() + "\r\n";
+            unreadableBytes += Ansi::encode(f.text) + "\r\n";
         else
             ++out.retried;
         if (f.outcome == LineOutcome::UnknownWord)

@@ -16,6 +16,7 @@
 #include "common/data/settings.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
+#include "platform/ansi.h"
 #include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -825,7 +826,7 @@ QString Import::writeErrorLog() const
     const QString path = folder + u'/' + m_vNow + QStringLiteral(".log");
     QByteArray bytes;
     for (const QString& e : m_errors)
-        bytes += e.toLatin1() + "\r\n";
+        bytes += Ansi::encode(e) + "\r\n";
     SafeFileWrite f(path);
     if (!f.writeWhole(bytes))
         throw f.openFailed() ? KavError::runtime(75, QDir::toNativeSeparators(path))
@@ -843,7 +844,7 @@ QString Import::appendSplitLog() const
                          + QStringLiteral("\r\n") + QStringLiteral(" No BL    : ") + (m_split ? m_split->nobl : QString())
                          + QStringLiteral("\n\r\n") + QStringLiteral(" Pos baru : ") + QString::number(m_cntJmlbl)
                          + QStringLiteral("\r\n");
-    return SafeFileWrite::append(ProgramFolder::file(QStringLiteral("pecah.log")), text.toLatin1());
+    return SafeFileWrite::append(ProgramFolder::file(QStringLiteral("pecah.log")), Ansi::encode(text));
 }
 
 UploadResult Import::run()
