@@ -763,10 +763,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
         QCOMPARE(gen.widgets().lvPPKB->topLevelItemCount(), 0);
     }
-    // The document is deleted and another restored under its number (another
-    // ship) after the list was read and before "Proses": the line chosen
-    // shows the old one, so nothing is asked or queued; the list is read
-    // again and shows the document as stored.
     // A marked line whose document another copy deleted and stored anew
     // under its number (another ship) since the list was read: nothing is
     // put on the diskette, the list is read again.
@@ -802,6 +798,10 @@ private slots:
         QCOMPARE(column(list, 2), (QStringList{"KM LAIN", "KM SINAR JAYA"}));
     }
 
+    // The document is deleted and another restored under its number (another
+    // ship) after the list was read and before "Proses": the line chosen
+    // shows the old one, so nothing is asked or queued; the list is read
+    // again and shows the document as stored.
     void buildOfALineReplacedSinceTheListWasRead()
     {
         TestHome home;
