@@ -188,6 +188,7 @@ class TestRkspWindows : public WindowTest
 private slots:
     void tambahTakesTheCounter();
     void tambahWrapsTheCounter();
+    void tambahWithoutTheCounterStaysOnTheDocument();
     void tambahPassesNumbersAlreadyHeld();
     void tambahForAllAgentsUser();
     void agentTypedInAChangeTakesItsShipAndNotifier();
@@ -298,6 +299,30 @@ void TestRkspWindows::tambahWrapsTheCounter()
     nav(&w, AddButton)->click();
     QCOMPARE(ui.txtNoaju->text(), QStringLiteral("A99999"));
     QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
+}
+
+// The counter cannot be advanced (its row refuses the write): Tambah tells
+// the error and opens no entry; the window stays on the document it showed,
+// whose agenda number a new document would otherwise have offered.
+void TestRkspWindows::tambahWithoutTheCounterStaysOnTheDocument()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("01"));
+    breakWrites(fx.home, QStringLiteral("tblSetting"), QStringLiteral("UPDATE"));
+    DialogScript script;
+    frmRKSP w;
+    const auto& ui = w.widgets();
+    nav(&w, AddButton)->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.prompts().value(0).contains(QStringLiteral("broken")));
+    QVERIFY(!w.entryMode());
+    QVERIFY(fx.barsEnabled());
+    QVERIFY(nav(&w, AddButton)->isEnabled());
+    QVERIFY(!nav(&w, SaveButton)->isEnabled());
+    QVERIFY(ui.txtNoaju->isReadOnly());
+    QCOMPARE(ui.txtNoaju->text(), QStringLiteral("000002"));
+    QCOMPARE(ui.txtStatus->text(), QStringLiteral("READY"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000123"));
 }
 
 void TestRkspWindows::tambahPassesNumbersAlreadyHeld()

@@ -398,6 +398,12 @@ void frmRKSP::ClearFieldHint()
 
 void frmRKSP::addNew()
 {
+    // The counter holds the number the next new RKSP shows; a number once
+    // shown is not given back. Taken before the entry opens: when the
+    // counter cannot be read or advanced the error is shown and the window
+    // stays on the document it showed, instead of opening a new document
+    // with that document's boxes and agenda number.
+    const QString number = RkspRecord::TakeAgendaNumber();
     blnNewDoc = true;
     setMainBarsEnabled(false);
     ui->dtpTgaju->setDate(QDate::currentDate());
@@ -406,10 +412,7 @@ void frmRKSP::addNew()
     blnEntryMode = true;
     SetEntryControls(true);
     ui->txtStatus->setText(QStringLiteral("EDIT"));
-
-    // The counter holds the number the next new RKSP shows; a number once
-    // shown is not given back.
-    ui->txtNoaju->setText(RkspRecord::TakeAgendaNumber());
+    ui->txtNoaju->setText(number);
 
     ShowSeaPanel(false);
     ShowAirPanel(false);
