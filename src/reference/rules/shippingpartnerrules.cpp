@@ -31,6 +31,17 @@ bool ShippingPartnerRules::save(const QStringList& f)
     return true;
 }
 
+BoundRowResult ShippingPartnerRules::saveTyped(const QStringList& f, bool listed)
+{
+    // The write lock first: the code is looked up, then written.
+    Transaction tx;
+    if (!listed && RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE kode = ?"), {f.value(0)}))
+        return BoundRowResult::ChangedElsewhere;
+    save(f);
+    tx.commit();
+    return BoundRowResult::Written;
+}
+
 int ShippingPartnerRules::remove(const QString& kode)
 {
     return RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE kode = ?"), {kode});
