@@ -248,6 +248,7 @@ private slots:
     void businessPartners();
     void shippingPartnerChangeKeepsWhatWasNotTyped();
     void shippingPartnerTypedAsNewStoredElsewhereMeanwhile();
+    void shippingPartnerDeleteTakesTheLineOfTwoWithOneCode();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -2702,6 +2703,34 @@ void TestReferenceWindows::shippingPartnerTypedAsNewStoredElsewhereMeanwhile()
     ui.cmd_save->click();
     QCOMPARE(home.scalar(sp9).toString(), QStringLiteral("SP9|PT BARU|JL BARU|029|BARU"));
     QCOMPARE(script.count(), 1);
+}
+
+// An older database keeps partners without a unique code: of two partners
+// with one code, the Delete key takes the line chosen, alone.
+void TestReferenceWindows::shippingPartnerDeleteTakesTheLineOfTwoWithOneCode()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DROP TABLE tbl_shipping"));
+    home.exec(QStringLiteral("CREATE TABLE tbl_shipping (kode TEXT COLLATE NOCASE, partner TEXT COLLATE NOCASE, "
+                             "alamat TEXT COLLATE NOCASE, telpon TEXT COLLATE NOCASE, keterangan TEXT COLLATE NOCASE)"));
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES "
+                             "('SP1', 'PT SATU', 'JL A', '021', 'A'), ('SP1', 'PT DUA', 'JL B', '022', 'B'), "
+                             "('SP1', 'PT DUA', 'JL B', '022', 'B')"));
+    const QString stored = QStringLiteral("SELECT group_concat(partner, ',') FROM (SELECT * FROM tbl_shipping ORDER BY rowid)");
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    for (const char* partner : {"PT SATU", "PT DUA"}) {
+        const QList<QTreeWidgetItem*> lines = ui.lv_sp->findItems(QString::fromLatin1(partner), Qt::MatchExactly, 1);
+        QVERIFY(!lines.isEmpty());
+        ui.lv_sp->setCurrentItem(lines.first());
+        script.answer(int(MsgBoxResult::Yes));
+        ui.lv_sp->setFocus();
+        QTest::keyClick(ui.lv_sp, Qt::Key_Delete);
+    }
+    QCOMPARE(script.prompts(), (QStringList{"Hapus Partner ?", "Hapus Partner ?"}));
+    QCOMPARE(home.scalar(stored).toString(), QStringLiteral("PT DUA"));
+    QCOMPARE(ui.lv_sp->topLevelItemCount(), 1);
 }
 
 void TestReferenceWindows::customsOfficeChangedElsewhere()
