@@ -247,6 +247,8 @@ private slots:
     void shipperChosenFromTheListIsTheLineChosen();
     void businessPartners();
     void shippingPartnerChangeKeepsWhatWasNotTyped();
+    void shippingPartnerTypedAsNewStoredElsewhereMeanwhile();
+    void shippingPartnerDeleteTakesTheLineOfTwoWithOneCode();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -2666,6 +2668,71 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
 // A change writes the edited box only, and only while the row holds what
 // was shown: rewritten meanwhile (or deleted), nothing is written and the
 // clerk is told; editing goes on.
+// A code the list did not show, typed as a new partner, that another copy of
+// the program stored meanwhile: that partner is not written over unseen. The
+// list, read again, shows it; saved then, the code's partner takes the boxes
+// as for any listed code.
+void TestReferenceWindows::shippingPartnerTypedAsNewStoredElsewhereMeanwhile()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                             "VALUES ('SP1', 'PT SATU', 'JL A', '021', 'A')"));
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    const QString typed[] = {"SP9", "PT BARU", "JL BARU", "029", "BARU"};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* box = (i == 0 ? ui.txt_shipp_0 : i == 1 ? ui.txt_shipp_1 : i == 2 ? ui.txt_shipp_2 : ui.txt_shipp_3);
+        box->setFocus();
+        QTest::keyClicks(box, typed[i]);
+    }
+    ui.txt_shipp_4->setFocus();
+    QTest::keyClicks(ui.txt_shipp_4, typed[4]);
+    const QString other = QStringLiteral("SP9|PT LAIN|JL C|023|C");
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                             "VALUES ('SP9', 'PT LAIN', 'JL C', '023', 'C')"));
+    const QString sp9 = QStringLiteral("SELECT kode || '|' || partner || '|' || alamat || '|' || telpon || '|' || keterangan "
+                                       "FROM tbl_shipping WHERE kode = 'SP9'");
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(sp9).toString(), other);
+    QCOMPARE(script.prompts(),
+             QStringList{"Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                         "Pilih data ini lagi dari daftar, lalu ubah lagi."});
+    QVERIFY(!ui.lv_sp->findItems(QStringLiteral("SP9"), Qt::MatchExactly, 0).isEmpty());
+    QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("PT BARU"));
+    ui.cmd_save->click();
+    QCOMPARE(home.scalar(sp9).toString(), QStringLiteral("SP9|PT BARU|JL BARU|029|BARU"));
+    QCOMPARE(script.count(), 1);
+}
+
+// An older database keeps partners without a unique code: of two partners
+// with one code, the Delete key takes the line chosen, alone.
+void TestReferenceWindows::shippingPartnerDeleteTakesTheLineOfTwoWithOneCode()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DROP TABLE tbl_shipping"));
+    home.exec(QStringLiteral("CREATE TABLE tbl_shipping (kode TEXT COLLATE NOCASE, partner TEXT COLLATE NOCASE, "
+                             "alamat TEXT COLLATE NOCASE, telpon TEXT COLLATE NOCASE, keterangan TEXT COLLATE NOCASE)"));
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES "
+                             "('SP1', 'PT SATU', 'JL A', '021', 'A'), ('SP1', 'PT DUA', 'JL B', '022', 'B'), "
+                             "('SP1', 'PT DUA', 'JL B', '022', 'B')"));
+    const QString stored = QStringLiteral("SELECT group_concat(partner, ',') FROM (SELECT * FROM tbl_shipping ORDER BY rowid)");
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    for (const char* partner : {"PT SATU", "PT DUA"}) {
+        const QList<QTreeWidgetItem*> lines = ui.lv_sp->findItems(QString::fromLatin1(partner), Qt::MatchExactly, 1);
+        QVERIFY(!lines.isEmpty());
+        ui.lv_sp->setCurrentItem(lines.first());
+        script.answer(int(MsgBoxResult::Yes));
+        ui.lv_sp->setFocus();
+        QTest::keyClick(ui.lv_sp, Qt::Key_Delete);
+    }
+    QCOMPARE(script.prompts(), (QStringList{"Hapus Partner ?", "Hapus Partner ?"}));
+    QCOMPARE(home.scalar(stored).toString(), QStringLiteral("PT DUA"));
+    QCOMPARE(ui.lv_sp->topLevelItemCount(), 1);
+}
+
 void TestReferenceWindows::customsOfficeChangedElsewhere()
 {
     TestHome home;

@@ -125,7 +125,15 @@ void frm_shipping::Save()
             // The partner as stored now is shown again.
             m_bound->show(ShippingPartnerRules::row(fields.value(0)));
         } else {
-            ShippingPartnerRules::save(fields);
+            // A code the list does not show is a new partner to the clerk.
+            const bool listed = change
+                || !ui->lv_sp->findItems(fields.value(0), Qt::MatchFixedString, 0).isEmpty();
+            if (ShippingPartnerRules::saveTyped(fields, listed) != BoundRowResult::Written) {
+                show_data();
+                RefUi::info(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain),
+                            MBoxIcon::Information);
+                return;
+            }
             // The boxes keep what was typed.
             m_chosen = false;
         }

@@ -31,6 +31,17 @@ bool ShippingPartnerRules::save(const QStringList& f)
     return true;
 }
 
+BoundRowResult ShippingPartnerRules::saveTyped(const QStringList& f, bool listed)
+{
+    // The write lock first: the code is looked up, then written.
+    Transaction tx;
+    if (!listed && RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE kode = ?"), {f.value(0)}))
+        return BoundRowResult::ChangedElsewhere;
+    save(f);
+    tx.commit();
+    return BoundRowResult::Written;
+}
+
 int ShippingPartnerRules::remove(const QString& kode)
 {
     return RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE kode = ?"), {kode});
@@ -38,18 +49,26 @@ int ShippingPartnerRules::remove(const QString& kode)
 
 BoundRowResult ShippingPartnerRules::removeListed(const QStringList& line)
 {
-    // The write lock first: the row is read, then deleted.
+    // The write lock first: the rows are read, then one is deleted.
     Transaction tx;
-    const QVariantMap stored = row(line.value(0));
-    if (stored.isEmpty())
-        return BoundRowResult::Gone;
-    const char* const columns[] = {"kode", "partner", "alamat", "telpon", "keterangan"};
-    for (int i = 0; i < 5; ++i)
-        if (stored.value(QString::fromLatin1(columns[i])).toString() != line.value(i))
-            return BoundRowResult::ChangedElsewhere;
-    remove(line.value(0));
-    tx.commit();
-    return BoundRowResult::Written;
+    // An older database may hold two partners under one code: the row of the
+    // line is deleted, alone, by its row number.
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT rowid, kode, partner, alamat, telpon, keterangan FROM tbl_shipping "
+                                              "WHERE kode = ? ORDER BY rowid"),
+                               {line.value(0)});
+    BoundRowResult result = BoundRowResult::Gone;
+    while (q.next()) {
+        result = BoundRowResult::ChangedElsewhere;
+        bool same = true;
+        for (int i = 0; i < 5 && same; ++i)
+            same = q.value(i + 1).toString() == line.value(i);
+        if (!same)
+            continue;
+        RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE rowid = ?"), {q.value(0)});
+        tx.commit();
+        return BoundRowResult::Written;
+    }
+    return result;
 }
 
 QVariantMap ShippingPartnerRules::row(const QString& kode)

@@ -15,6 +15,10 @@ public:
     // Changes the partner of that code, or adds one when none has it; the
     // texts are stored as typed. Returns true for an insert.
     static bool save(const QStringList& fields);
+    // save() of what the clerk typed. A code the clerk did not see listed is
+    // a new partner: when another program has stored one under it since,
+    // that partner is not written over (ChangedElsewhere).
+    static BoundRowResult saveTyped(const QStringList& fields, bool listed);
     static int remove(const QString& kode);
     // Deletes the partner of a list line (kode, partner, alamat, telpon,
     // keterangan as all() gives them) only while its stored row still reads
