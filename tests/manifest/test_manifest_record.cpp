@@ -335,6 +335,8 @@ void TestManifestRecord::newFromUsedRksp()
     const ManifestMode in = ManifestMode::of(ManifestEntryMode::Inward);
     const QString other = QStringLiteral("040300XYZ78920110301000001");
     const QDate day(2011, 3, 20);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp, status) VALUES ('040300XYZ78920110301999999', ?, '00')"),
+              {other});
     const auto agent = ManifestNew::create(in, other, true, QStringLiteral("AG2"), day);
     QCOMPARE(agent.car, QStringLiteral("040300ABC12320110320000001"));
     // Made EDIT as every new header, though its RKSP was used before.
@@ -358,9 +360,12 @@ void TestManifestRecord::newFromRkspRefusedOrFailing()
     QVERIFY(made.car.isEmpty());
     QVERIFY(made.refusal.contains(QStringLiteral("registrasi")));
     WriteSetting(6, QString());
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp, status) VALUES ('040300XYZ78920110301999999', ?, '00')"),
+              {kRksp});
     made = ManifestNew::create(in, kRksp, true, QStringLiteral("AG1"), QDate(2011, 3, 20));
     QVERIFY(made.refusal.contains(QStringLiteral("registrasi instalasi")));
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
 
     // A failing insert keeps the counter.
     home.exec(QStringLiteral("CREATE TRIGGER break_insert BEFORE INSERT ON tblInManHeader BEGIN SELECT RAISE(ABORT, 'x'); END"));

@@ -182,6 +182,7 @@ private slots:
     void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
     void newFromRkspTakesTheArrivalChosen();
+    void newFromRkspNumberedByItsUseAfterTheQuestion();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
@@ -1434,6 +1435,32 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
     QVERIFY(f.w->blnAdd);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+}
+
+// The clerk answers Yes to the RKSP in use while another copy deletes the
+// manifest that used it: the number is made as for an RKSP no manifest uses,
+// with the RKSP's own registration number.
+void TestManifestWindows::newFromRkspNumberedByItsUseAfterTheQuestion()
+{
+    Fixture f(ManifestEntryMode::Inward);
+    const QString rksp = QStringLiteral("040300XYZ78920110314000123");
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
+                {rksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba) VALUES (?, '1', '2011-03-16')"), {rksp});
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET carrksp = ? WHERE car = ?"), {rksp, kCarA});
+    WriteSetting(8, QStringLiteral("000041"));
+    f.script.act([](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        list->lstData()->setCurrentRow(0);
+        list->cmdOK()->click();
+    });
+    f.script.meanwhile([&f] {
+        f.home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car = ?"), {kCarA});
+    }).answer(MsgBoxResult::Yes);
+    f.press(EditingButton::LoadRksp);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    const QString car = QStringLiteral("040300XYZ789") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"), {car}).toString(), rksp);
 }
 
 // An RKSP with two arrivals shows a line for each, alike in the RKSP's

@@ -77,13 +77,16 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
     auto v = [&](const char* column) { return TextOrNull(r.value(QLatin1String(column))); };
 
     // Used meanwhile (another window, another copy of the program): the
-    // clerk was not asked whether a second manifest is wanted.
-    if (!rkspAlreadyUsed && rkspUsed(mode.tables, rkspCar))
+    // clerk was not asked whether a second manifest is wanted. Its use is
+    // read again here: a manifest that used it and was deleted while the
+    // clerk answered no longer gives the number the installation's part.
+    const bool usedNow = rkspUsed(mode.tables, rkspCar);
+    if (!rkspAlreadyUsed && usedNow)
         return {QString(), QStringLiteral("RKSP %1 sudah terpakai dokumen manifest lain.\r\n"
                                           "Pilih RKSP itu lagi bila tetap ingin membuat manifest dari RKSP itu.")
                                .arg(rkspCar)};
-    const QString installation = rkspAlreadyUsed ? ReadSetting(6).trimmed() : QString();
-    const QString prefix = ManifestNumber::rkspPrefix(rkspCar, rkspAlreadyUsed, user, installation);
+    const QString installation = usedNow ? ReadSetting(6).trimmed() : QString();
+    const QString prefix = ManifestNumber::rkspPrefix(rkspCar, usedNow, user, installation);
     if (rkspCar.size() != 26 || rkspCar.left(12).contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP tidak lengkap "
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
