@@ -431,7 +431,10 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {l.car, l.kdgrup, l.kdpel, l.angkutke, l.nopos, l.subpos, l.subsubpos, l.status, l.snrf,
                         l.tgproses, l.jamproses, l.kdkpbc, l.jndokumen, l.kodekirim});
-        if (!l.nobc11.trimmed().isEmpty())
+        // The inward header takes the status of its own messages: a line of
+        // an outward manifest of the same CAR (the gateway writes it beside
+        // the inward one) carries that manifest's status, not this one's.
+        if (!l.nobc11.trimmed().isEmpty() && l.jndokumen.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) != 0)
             Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?, tgbc11 = ? WHERE car = ?"),
                            {l.status, l.nobc11, l.tgbc11, l.car});
         // Each response once: the file repeats every status at every run.

@@ -156,6 +156,7 @@ private slots:
     void newestMessageReadLast();
     void statusesOfTheOtherDirectionKept_data();
     void statusesOfTheOtherDirectionKept();
+    void inwardHeaderTakesNoOutwardStatus();
     void noGatewayRunWhileStatusesAreRead();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
@@ -1120,6 +1121,38 @@ void TestGateway::statusesOfTheOtherDirectionKept()
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCar}).toString(),
              outward ? QStringLiteral("31") : QString());
+}
+
+void TestGateway::inwardHeaderTakesNoOutwardStatus()
+{
+    // The gateway writes the lines of an outward manifest sharing the CAR
+    // with the inward manifest's BC 1.1 number; the outward rejection read
+    // last is the outward manifest's, and the inward header keeps the status
+    // of its own messages.
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    GatewayStatus::ManifestLine in;
+    in.car = kCar;
+    in.status = QStringLiteral("21");
+    in.snrf = QStringLiteral("R1");
+    in.jndokumen = QStringLiteral("IN");
+    in.kodekirim = QStringLiteral("Original");
+    in.nobc11 = QStringLiteral("000123");
+    in.tgbc11 = QStringLiteral("05/03/2024");
+    GatewayStatus::ManifestLine out = in;
+    out.status = QStringLiteral("48");
+    out.snrf = QStringLiteral("R2");
+    out.jndokumen = QStringLiteral("OUT");
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"),
+                       (GatewayStatus::ManifestLineText(in) + QStringLiteral("\r\n") + GatewayStatus::ManifestLineText(out)
+                        + QStringLiteral("\r\n"))
+                           .toLatin1()));
+    QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 2);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status || '|' || nobc11 || '|' || tgbc11 FROM tblInManHeader WHERE car = ?"),
+                           {kCar})
+                 .toString(),
+             QStringLiteral("21|000123|05/03/2024"));
 }
 
 void TestGateway::noGatewayRunWhileStatusesAreRead()

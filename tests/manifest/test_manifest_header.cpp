@@ -522,8 +522,11 @@ void TestManifestHeader::answerWhileChangedStaysAnswered()
     QFETCH(int, history);
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {atEdit, kCarA});
+    // The message row as the header's status left it: answered or failed
+    // with the header, else still queued.
+    const bool answered = atEdit != QLatin1String("00") && atEdit != QLatin1String("01");
     f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen) VALUES (?, ?, 'IN')"),
-                {kCarA, atEdit == QLatin1String("99") ? atEdit : QStringLiteral("02")});
+                {kCarA, answered ? atEdit : QStringLiteral("02")});
     f.show(kCarA);
     f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);

@@ -10,6 +10,7 @@
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/message/manifestmessagefile.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestgroups.h"
 #include "platform/database.h"
 #include "platform/onerow.h"
@@ -109,6 +110,8 @@ private slots:
     void checkButtonAction();
     void resetForResend_data();
     void resetForResend();
+    void queuedMessageOutlivesDroppedAnswers_data();
+    void queuedMessageOutlivesDroppedAnswers();
     void valueCollections();
     void sharedChildNodes();
 };
@@ -786,6 +789,37 @@ void TestManifestPosCore::resetForResend()
              statusLeft);
     QCOMPARE(home.scalar("SELECT group_concat(kdres, ' ') FROM (SELECT kdres FROM tblResponMan ORDER BY kdres)").toString(),
              answersLeft);
+}
+
+// Dropping the answers of a rejected, failed or resent manifest keeps the
+// row of a message still in the translator's queue (a change queued before
+// the rejection of the original came): its reference is what the cancel and
+// the translator's later status words find it by.
+void TestManifestPosCore::queuedMessageOutlivesDroppedAnswers_data()
+{
+    QTest::addColumn<QString>("header");  // the header's status; empty: the resend
+    QTest::newRow("change of a rejected manifest") << "47";
+    QTest::newRow("change of a failed manifest") << "99";
+    QTest::newRow("resend") << "";
+}
+
+void TestManifestPosCore::queuedMessageOutlivesDroppedAnswers()
+{
+    QFETCH(QString, header);
+    TestHome home;
+    home.exec("INSERT INTO tblInManHeader (car, status) VALUES (?, ?)", {kCar, header.isEmpty() ? QStringLiteral("04") : header});
+    home.exec("INSERT INTO tblStatusKom (snrf, car, status, jndokumen, kodekirim) VALUES "
+              "('S1', ?, '47', 'IN', 'Original'), ('S2', ?, '02', 'IN', 'Perubahan'), ('S3', ?, '99', 'IN', 'PecahPos')",
+              {kCar, kCar, kCar});
+    home.exec("INSERT INTO tblResponMan (car, kdres) VALUES (?, '47')", {kCar});
+    if (header.isEmpty())
+        ManifestCheckButton::resetForResend(QStringLiteral("IN"), kCar);
+    else
+        QCOMPARE(ManifestChange::Admit(QStringLiteral("tblInManHeader"), kCar, false),
+                 ManifestChange::Admission::Admitted);
+    QCOMPARE(home.scalar("SELECT group_concat(snrf || '/' || status, ' ') FROM tblStatusKom").toString(),
+             QStringLiteral("S2/02"));
+    QCOMPARE(home.scalar("SELECT COUNT(*) FROM tblResponMan").toInt(), 0);
 }
 
 void TestManifestPosCore::valueCollections()

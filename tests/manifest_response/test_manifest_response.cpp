@@ -702,6 +702,17 @@ void TestManifestResponse::statusWords_firstRowOnlyAndDirection()
              QStringLiteral("04"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("02"));
+    // An inward row whose direction came with a blank or in small letters
+    // still moves the inward header, not the outward one of the same car.
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES "
+                             "(?, 'Original', 'in ', '02', 'R8')"),
+              {kCarC});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("R8"), QStringLiteral("SENT"), {}, {}),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("04"));
     QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("NONE"), QStringLiteral("SENT"), {}, {}),
              ManifestResponseStatus::Outcome::NoRow);
     // A log line without a reference must not reach a row that was never queued.

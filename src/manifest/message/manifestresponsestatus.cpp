@@ -65,8 +65,12 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
         return Outcome::Unchanged;
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ?, tgproses = ?, jamproses = ? WHERE rowid = ?"),
                    {code, date, time, rowid});
-    const QString table = direction == QLatin1String("IN") ? QStringLiteral("tblInManHeader")
-                                                            : QStringLiteral("tblOutManHeader");
+    // The direction as the other statements of the table read it: blanks
+    // around it (a row brought from another installation) and its case do
+    // not make an inward message outward.
+    const QString table = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("tblInManHeader")
+        : QStringLiteral("tblOutManHeader");
     // The header row of the manifest (car is its key).
     Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {code, car});
     t.commit();

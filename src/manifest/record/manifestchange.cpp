@@ -148,9 +148,12 @@ void ManifestChange::DropAnswers(bool inward, const QString& car)
     if (has("tblStatusKom"))
         // The message rows of the manifest in its direction (the original,
         // its changes and pos splits), and those naming no direction when
-        // the CAR is the manifest's alone.
+        // the CAR is the manifest's alone. A message still queued stays: the
+        // translator holds it under the reference its row keeps, which the
+        // cancel and the translator's later status words look for.
         Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND (TRIM(jndokumen) = ? "
-                                      "OR (? AND TRIM(IFNULL(jndokumen, '')) = ''))"),
+                                      "OR (? AND TRIM(IFNULL(jndokumen, '')) = '')) "
+                                      "AND TRIM(IFNULL(status, '')) <> '02'"),
                        {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT"), !shared});
     if (!has("tblResponMan"))
         return;

@@ -73,7 +73,8 @@ Admission Admit(const QString& headerTable, const QString& car, bool partOfSplit
 // caller's transaction: the status rows of its direction, the answers whose
 // code the response reader applies to its direction, and, when no manifest
 // of the other direction holds the same CAR, the rows and answers that name
-// neither direction. A database without one of the tables skips it.
+// neither direction. The status row of a message still queued ("02") stays.
+// A database without one of the tables skips it.
 void DropAnswers(bool inward, const QString& car);
 
 enum class ReadyMark
