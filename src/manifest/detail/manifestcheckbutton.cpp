@@ -2,6 +2,7 @@
 
 #include "common/data/documentevents.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestmode.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
@@ -50,7 +51,7 @@ QString ManifestCheckButton::otherManifestShownRefusal()
 
 void ManifestCheckButton::resetForResend(const QString& direction, const QString& car)
 {
-    const bool inward = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;
+    const bool inward = IsInwardDirection(direction);
     Transaction tx;
     ManifestChange::DropAnswers(inward, car);
     tx.commit();

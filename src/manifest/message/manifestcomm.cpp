@@ -5,6 +5,7 @@
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
 #include "manifest/message/manifestresponsestatus.h"
+#include "manifest/record/manifestmode.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -40,7 +41,7 @@ void ManifestComm::HandleLine(const CommLogLine& line)
                 {line.snrf});
             if (row.next()) {
                 kind = row.value(0).toString()
-                    + (row.value(1).toString() == QLatin1String("IN") ? QStringLiteral("IM") : QStringLiteral("OM"));
+                    + (IsInwardDirection(row.value(1).toString()) ? QStringLiteral("IM") : QStringLiteral("OM"));
                 number = row.value(2).toString().right(6);
             }
         }

@@ -50,7 +50,7 @@ Notice critical(const QString& text)
 
 QString headerTable(const QString& direction)
 {
-    return direction.trimmed() == QLatin1String("IN") ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+    return IsInwardDirection(direction) ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
 }
 
 void notifyManifest(const QString& car)
@@ -117,7 +117,7 @@ QString ManifestQueue::ReadQueueSnrf(int kind, const QStringList& lines)
 
 QList<QueueRows::Rows> ManifestQueue::MessageRows(const QString& car, const QString& direction)
 {
-    const ManifestTables t = ManifestTables::of(direction.trimmed() == QLatin1String("IN") ? ManifestDirection::Inward
+    const ManifestTables t = ManifestTables::of(IsInwardDirection(direction) ? ManifestDirection::Inward
                                                                                           : ManifestDirection::Outward);
     QList<QueueRows::Rows> rows;
     for (const QString& table : {t.tblHeader, t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
@@ -507,7 +507,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // its BC 1.1 number (a change or pos split was cancelled) goes back
         // to the BC 1.1 status its answer gave it, not to READY: it stays
         // registered, its later changes kept in its history.
-        const QString registered = direction.trimmed() == QLatin1String("IN") ? QString(DocStatus::ManifestBc11)
+        const QString registered = IsInwardDirection(direction) ? QString(DocStatus::ManifestBc11)
                                                                               : QString(DocStatus::ManifestBc11Later);
         Database::exec(QStringLiteral("UPDATE %1 SET status = CASE WHEN trim(ifnull(nobc11, '')) <> '' THEN ? ELSE '01' "
                                       "END WHERE car = ? AND status = '02' AND NOT EXISTS "

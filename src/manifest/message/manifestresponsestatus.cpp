@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestmode.h"
 #include "platform/database.h"
 
 Q_LOGGING_CATEGORY(lcManifestStatus, "kavrindolo.manifest.status")
@@ -68,9 +69,7 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     // The direction as the other statements of the table read it: blanks
     // around it (a row brought from another installation) and its case do
     // not make an inward message outward.
-    const QString table = direction.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0
-        ? QStringLiteral("tblInManHeader")
-        : QStringLiteral("tblOutManHeader");
+    const QString table = IsInwardDirection(direction) ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
     // The header row of the manifest (car is its key).
     Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {code, car});
     t.commit();

@@ -16,6 +16,11 @@ ManifestTables ManifestTables::of(ManifestDirection direction)
     return t;
 }
 
+bool IsInwardDirection(const QString& word)
+{
+    return word.trimmed().compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0;
+}
+
 bool ManifestTables::isInwardHeader(const QString& headerTable)
 {
     return headerTable.compare(of(ManifestDirection::Inward).tblHeader, Qt::CaseInsensitive) == 0;

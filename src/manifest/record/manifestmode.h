@@ -7,6 +7,11 @@
 // (outward). Each has its own set of tables, laid out alike.
 enum class ManifestDirection { Inward, Outward };
 
+// Whether a direction word as a status row keeps it ("IN" or "OUT") names
+// the inward manifests; blanks around it and its case do not count (a row
+// brought from another installation can keep "in ").
+bool IsInwardDirection(const QString& word);
+
 // The table names of one direction, as the entry window and its satellite
 // windows name them in every statement.
 struct ManifestTables
