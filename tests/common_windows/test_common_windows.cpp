@@ -171,6 +171,7 @@ private slots:
     void advancedDeleteKeepsARowChangedElsewhere();
     void advancedSaveAfterDeletingTheShownRow();
     void advancedSaveRefusesARowChangedMeanwhile();
+    void advancedRetypedCodeStillNamesTheRowTaken();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -726,8 +727,10 @@ void TestCommonWindows::advancedSaveAndDelete()
              QStringLiteral("1"));
     QCOMPARE(SessionCarryOver::instance().flg_media, TransportMedia::Sea);
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET code = '003 ' WHERE code = '003'"));
+    ui.cmd_add->click();
     typeCode(QStringLiteral("003"));
     typeMark(QStringLiteral("2"));
+    typeDesc(QStringLiteral("Moda udara"));
     save();
     QCOMPARE(count(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
@@ -933,6 +936,53 @@ void TestCommonWindows::advancedSaveRefusesARowChangedMeanwhile()
     ui.cmdSave->click();
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
     QCOMPARE(stored(), QStringLiteral("NULL/b"));
+}
+
+// A row taken from the list whose code box is typed again with the same
+// code (or with blanks around it) is still that row: a change made elsewhere
+// meanwhile is not written over with what the boxes read before, and a code
+// stored with blanks is stored without them.
+void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES (' 009', 'x', 'a')"));
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto take = [&] {
+        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0);
+        QVERIFY(line);
+        ui.lst_adv->setCurrentItem(line);
+        emit ui.lst_adv->itemDoubleClicked(line, 0);
+    };
+    const auto retype = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat('[' || code || ']' || mark || '/' || description, ',') "
+                                          "FROM tblconfigurasi WHERE trim(code) = '009'"))
+            .toString();
+    };
+    take();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET description = 'q' WHERE code = ' 009'"));
+    retype(ui.txt_ad_0, QStringLiteral("009"));
+    retype(ui.txt_ad_1, QStringLiteral("y"));
+    ui.cmdSave->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(stored(), QStringLiteral("[ 009]x/q"));
+
+    take();
+    retype(ui.txt_ad_0, QStringLiteral("009"));
+    retype(ui.txt_ad_1, QStringLiteral("y"));
+    script.clear();
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(stored(), QStringLiteral("[009]y/q"));
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()

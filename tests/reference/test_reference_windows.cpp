@@ -249,6 +249,7 @@ private slots:
     void shippingPartnerChangeKeepsWhatWasNotTyped();
     void shippingPartnerTypedAsNewStoredElsewhereMeanwhile();
     void shippingPartnerDeleteTakesTheLineOfTwoWithOneCode();
+    void shippingPartnerCodeTypedAgainIsTheChosenOne();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
     void aircraftSearchFillsTheBoxes();
@@ -2663,6 +2664,41 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
     QCOMPARE(home.scalar(QStringLiteral("SELECT kode || '|' || partner || '|' || alamat || '|' || telpon || '|' || "
                                         "keterangan FROM tbl_shipping")).toString(),
              QStringLiteral("SP1|PT MITRA| jl |021|CATATAN"));
+}
+
+// The chosen partner's code typed again the same is still that partner: a
+// change made elsewhere meanwhile is not written over with the boxes read
+// before; taken again, the change is saved.
+void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
+                             "VALUES ('SP1', 'PT SATU', 'JL SATU', '021', 'LAMA')"));
+    DialogScript script;
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    const auto chooseAndType = [&] {
+        ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
+        emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
+        ui.txt_shipp_0->selectAll();
+        QTest::keyClicks(ui.txt_shipp_0, QStringLiteral("SP1"));
+        ui.txt_shipp_1->selectAll();
+        QTest::keyClicks(ui.txt_shipp_1, QStringLiteral("PT BARU"));
+    };
+    const auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(kode || '|' || partner || '|' || telpon, ',') "
+                                          "FROM tbl_shipping")).toString();
+    };
+    chooseAndType();
+    home.exec(QStringLiteral("UPDATE tbl_shipping SET telpon = '999' WHERE kode = 'SP1'"));
+    ui.cmd_save->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(stored(), QStringLiteral("SP1|PT SATU|999"));
+
+    chooseAndType();
+    ui.cmd_save->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(stored(), QStringLiteral("SP1|PT BARU|999"));
 }
 
 // A change writes the edited box only, and only while the row holds what

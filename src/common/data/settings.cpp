@@ -214,7 +214,7 @@ QList<QVariantMap> StoredConfigRows()
 BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& shown, const QVariantMap& columns)
 {
     QVariantMap changes;
-    for (const QString& column : {QStringLiteral("mark"), QStringLiteral("description")})
+    for (const QString& column : {QStringLiteral("code"), QStringLiteral("mark"), QStringLiteral("description")})
         if (columns.contains(column))
             changes.insert(column, columns.value(column));
     return WriteBoundRow({QStringLiteral("tblconfigurasi"), QStringLiteral("code = ?"), {storedCode}, shown, changes});

@@ -73,7 +73,7 @@ void SaveConfigRow(const QString& code, const QString& mark, const QString& desc
 // The configuration rows as stored (code, mark, description, untrimmed), in
 // code order. Throws KavError.
 QList<QVariantMap> StoredConfigRows();
-// Writes the columns given (mark, description) into the one row whose code
+// Writes the columns given (code, mark, description) into the one row whose code
 // is exactly storedCode, while it still holds the shown columns as they were
 // read (code, mark, description); the other columns keep their stored
 // values. A row gone or changed meanwhile is refused and nothing is written.

@@ -253,11 +253,14 @@ void frmSetAdv::cmdSave_Click()
     // Every reader looks a code up exactly, so a code is stored without the
     // blanks typed around it; a row stored earlier with blanks is found and
     // repaired by the same save.
-    // A row taken from the list whose code was not edited is changed in
-    // place, in the columns the clerk edited; the others keep their stored
-    // values exactly. A typed code names its row as before.
-    const bool shownRow = m_bound->hasStored() && !m_bound->edited(ui->txt_ad_0);
-    const QString code = shownRow ? m_bound->stored(QStringLiteral("code")).toString() : texts[0].trimmed();
+    // A row taken from the list whose code box still names it (untouched, or
+    // typed again the same, blanks aside) is changed in place, in the
+    // columns the clerk edited; the others keep their stored values exactly.
+    // Another typed code names its row as before.
+    const QString storedCode = m_bound->hasStored() ? m_bound->stored(QStringLiteral("code")).toString() : QString();
+    const bool shownRow = m_bound->hasStored()
+                          && (!m_bound->edited(ui->txt_ad_0) || texts[0].trimmed() == storedCode.trimmed());
+    QString code = shownRow ? storedCode : texts[0].trimmed();
     const auto refuseGone = [this, &code] {
         MsgBox(QStringLiteral("Setting kode ") + code.trimmed()
                    + QStringLiteral(" sudah dihapus atau diubah di tempat lain. Pilih lagi dari daftar."),
@@ -268,6 +271,9 @@ void frmSetAdv::cmdSave_Click()
         if (shownRow) {
             QVariantMap changes = m_bound->changes();
             changes.remove(QStringLiteral("code"));
+            // Typed again, a code stored with blanks around it is stored without.
+            if (m_bound->edited(ui->txt_ad_0) && storedCode != texts[0].trimmed())
+                changes.insert(QStringLiteral("code"), texts[0].trimmed());
             // Written only while the row still holds what the list showed:
             // another program may have changed it since.
             const BoundRowResult result = UpdateConfigRow(code, m_bound->stored(), changes);
@@ -281,6 +287,7 @@ void frmSetAdv::cmdSave_Click()
                 refuseGone();
                 return;
             }
+            code = changes.value(QStringLiteral("code"), code).toString();
         } else {
             const QVariantMap values = m_bound->values();
             SaveConfigRow(code, values.value(QStringLiteral("mark")).toString(),

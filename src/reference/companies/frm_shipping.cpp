@@ -91,9 +91,12 @@ void frm_shipping::show_data()
 void frm_shipping::Save()
 {
     QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
-    // The chosen partner with its code as shown is changed: only its edited
-    // boxes are judged and written. Any other code is stored as typed.
-    const bool change = m_chosen && m_bound->hasStored() && !m_bound->edited(ui->txt_shipp_0);
+    // The chosen partner with its code as shown (untouched, or typed again
+    // the same) is changed: only its edited boxes are judged and written.
+    // Any other code is stored as typed.
+    const bool change = m_chosen && m_bound->hasStored()
+                        && (!m_bound->edited(ui->txt_shipp_0)
+                            || boxText(0) == m_bound->stored(QStringLiteral("kode")).toString());
     QStringList fields;
     for (int i = 0; i < 5; ++i) {
         if (boxText(i).trimmed().isEmpty() && (!change || m_bound->edited(boxes[i]))) {
