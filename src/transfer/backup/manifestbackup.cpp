@@ -269,9 +269,12 @@ ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDa
     st.sql = QStringLiteral("SELECT ") + listColumns()
            + QStringLiteral("ifnull((SELECT t.uraian FROM tblStatusKom AS s INNER JOIN tblTabel AS t "
                             "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = s.status WHERE s.car = a.car "
-                            "ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
+                            "AND trim(ifnull(s.jndokumen, '')) <> ? COLLATE NOCASE ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
                             "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
                  .arg(tables(direction).header);
+    // A manifest of the other direction sharing the CAR has message
+    // statuses of its own.
+    st.binds << (direction == QLatin1String("IN") ? QStringLiteral("OUT") : QStringLiteral("IN"));
     st.binds << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
     st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;
