@@ -17,6 +17,7 @@ private Q_SLOTS:
     void backupThenRestoreGivesEqualRows_data();
     void backupThenRestoreGivesEqualRows();
     void secondBackupReplacesTheCopy();
+    void backupTakesTheMessageStatusesOfItsDirection();
     void failingCopyKeepsBothDatabases_data();
     void failingCopyKeepsBothDatabases();
     void restoreSkipsAManifestTheWorkingDatabaseHolds_data();
@@ -72,6 +73,35 @@ void TestManifestBackup::secondBackupReplacesTheCopy()
     ManifestBackup::backup("IN", {c}, false);
     // One copy of every row, as the working database holds it now.
     QCOMPARE(all(backup()), all(home.db()));
+}
+
+// An inward and an outward manifest may share a CAR; their message statuses
+// are told apart by jndokumen. Backing up one leaves the other's statuses in
+// the backup as its own backup put them there.
+void TestManifestBackup::backupTakesTheMessageStatusesOfItsDirection()
+{
+    TestHome home;
+    const QString c = car("20240305", 1);
+    addManifest(home, c, "21", "In");
+    addManifest(home, c, "31", "Out");
+    home.exec("UPDATE tblStatusKom SET jndokumen = CASE status WHEN '21' THEN 'IN' ELSE 'OUT' END");
+    home.exec("INSERT INTO tblStatusKom (car, status, snrf) VALUES (?, '04', 'SNRF0')", {c});
+    const QString statuses = "SELECT group_concat(ifnull(jndokumen, '-') || status || snrf, ' ') FROM "
+                             "(SELECT * FROM %1tblStatusKom ORDER BY jndokumen, status)";
+
+    ManifestBackup::backup("OUT", {c}, true);
+    {
+        AttachedBackup attached;
+        QCOMPARE(home.scalar(statuses.arg("bkp.")).toString(), QString("-04SNRF0 OUT31SNRF1"));
+    }
+    // The outward message is answered again and its status goes from the
+    // working database; the inward manifest is backed up after.
+    home.exec("DELETE FROM tblStatusKom WHERE jndokumen = 'OUT'");
+    ManifestBackup::backup("IN", {c}, false);
+    ManifestBackup::backup("IN", {c}, false);
+    AttachedBackup attached;
+    QCOMPARE(home.scalar(statuses.arg("bkp.")).toString(), QString("-04SNRF0 IN21SNRF1 OUT31SNRF1"));
+    QCOMPARE(home.scalar(statuses.arg("main.")).toString(), QString("-04SNRF0 IN21SNRF1"));
 }
 
 void TestManifestBackup::failingCopyKeepsBothDatabases_data()

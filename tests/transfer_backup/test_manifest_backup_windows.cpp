@@ -151,6 +151,8 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
         addManifest(home, c, "21");
     home.exec("DELETE FROM tblStatusKom WHERE car = ?", {ready});
     home.exec("UPDATE tblInManHeader SET status = '01' WHERE car = ?", {ready});
+    // The outward manifest of the same CAR has its answer; the inward one none.
+    home.exec("INSERT INTO tblStatusKom (car, status, jndokumen) VALUES (?, '21', 'OUT')", {ready});
     DialogScript script;
     frmExtImptManifest w;
     const auto& ui = w.widgets();

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void shipHeldHereKeepsItsOneRow();
     void windowAsksThenReports();
     void textsStoredAsBytesMoveAsTexts();
+    void rowsHeldWithoutTheirHeaderKeepTheDocument();
 };
 
 void TestMoveData::movesByNameAndCountsWhatWasThere()
@@ -363,6 +364,37 @@ void TestMoveData::textsStoredAsBytesMoveAsTexts()
              QString("OLD1|000001|texttext,OLD2|A1|texttext"));
     for (const QString& row : here)
         QVERIFY(QStringList(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK")).contains(row));
+}
+
+// Rows an older database left here without their header (a pos of manifest
+// X, an arrival row of RKSP OLD2) hold their document: the older manifest X
+// and RKSP OLD2 are not moved in to join them (seen: two pos 0001 under one
+// moved header).
+void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_orphans");
+        QSqlQuery q(db);
+        QVERIFY(q.exec("INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')"));
+        QVERIFY(q.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+                       "VALUES ('X', '01', '0001', '0000', '0000', 12.5)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_orphans");
+    home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+              "VALUES ('x', '01', '0001', '0000', '0000', 99)");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD2', 'B9')");
+    const auto r = MoveData::move(older, MoveData::tables(0));
+    QCOMPARE(home.scalar("SELECT group_concat(car || nopos || bruto, ',') FROM tblInManDetil").toString(),
+             QString("x000199.0"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(car || nodatang, ',') FROM (SELECT car, nodatang FROM tblDetilPKK ORDER BY car)")
+                 .toString(),
+             QString("OLD1000001,OLD2B9"));
+    QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString("OLD1"));
+    QCOMPARE(resultOf(r, "tblInManHeader").skipped, 1);
 }
 
 QTEST_MAIN(TestMoveData)

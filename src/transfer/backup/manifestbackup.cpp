@@ -16,21 +16,41 @@
 
 namespace {
 
-int count(const QString& schema, const QString& table, const QString& car)
+// The rows of a manifest in one of its tables. An inward and an outward
+// manifest may share a CAR: the message statuses of one direction are all
+// but those naming the other direction.
+struct ManifestRows
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
+    QString where;
+    QVariantList binds;
+};
+
+ManifestRows rowsOf(const QString& table, const QString& car, const QString& direction)
+{
+    if (table.compare(QLatin1String("tblStatusKom"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("car = ? AND trim(ifnull(jndokumen, '')) <> ? COLLATE NOCASE"),
+                {car, direction == QLatin1String("IN") ? QStringLiteral("OUT") : QStringLiteral("IN")}};
+    return {QStringLiteral("car = ?"), {car}};
+}
+
+int count(const QString& schema, const QString& table, const QString& car, const QString& direction = QString())
+{
+    const ManifestRows rows = rowsOf(table, car, direction);
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3").arg(schema, table, rows.where), rows.binds);
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 // Copies a manifest's rows of one table; checks that every row arrived.
-void copy(const QString& table, const QString& from, const QString& to, const QString& car)
+void copy(const QString& table, const QString& from, const QString& to, const QString& car, const QString& direction)
 {
-    const int want = count(from, table, car);
+    const int want = count(from, table, car, direction);
     if (want == 0)
         return;
     const QString cols = BackupMove::columnList(table);
+    const ManifestRows rows = rowsOf(table, car, direction);
     QSqlQuery q = Database::exec(
-        QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2 WHERE car = ?").arg(to, table, cols, from), {car});
+        QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2 WHERE %5").arg(to, table, cols, from, rows.where),
+        rows.binds);
     if (q.numRowsAffected() != want)
         throw KavError(-1, QStringLiteral("%1 %2: %3 dari %4 baris tersalin.").arg(table, car).arg(q.numRowsAffected()).arg(want),
                        QStringLiteral("Backup"));
@@ -67,10 +87,12 @@ void checkChosenManifest(const QString& schema, const QString& header, const Man
 }
 
 // Every row of the manifest in the table: a manifest is copied whole.
-void remove(const QString& schema, const QString& table, const QString& car)
+void remove(const QString& schema, const QString& table, const QString& car, const QString& direction)
 {
-    // Every row of the manifest in the table.
-    Database::exec(QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
+    const ManifestRows rows = rowsOf(table, car, direction);
+    // Every row of the manifest in the table (of its message statuses, the
+    // rows of its direction).
+    Database::exec(QStringLiteral("DELETE FROM %1.%2 WHERE %3").arg(schema, table, rows.where), rows.binds);
 }
 
 QStringList manifestTables(const ManifestBackup::Tables& t)
@@ -152,9 +174,9 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QL
         cars << car;
         // A manifest backed up again replaces its earlier copy in every table.
         for (const QString& table : all)
-            remove(bkpSchema, table, car);
+            remove(bkpSchema, table, car, direction);
         for (const QString& table : all)
-            copy(table, mainSchema, bkpSchema, car);
+            copy(table, mainSchema, bkpSchema, car, direction);
         ++result.copied;
         // The stored status decides, read in this transaction.
         QSqlQuery s = Database::exec(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(t.header), {car});
@@ -205,7 +227,7 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
             continue;
         }
         for (const QString& table : manifestTables(t))
-            copy(table, bkpSchema, mainSchema, car);
+            copy(table, bkpSchema, mainSchema, car, direction);
         ++result.copied;
         cars << car;
         if (deleteFromBackup) {
@@ -247,9 +269,12 @@ ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDa
     st.sql = QStringLiteral("SELECT ") + listColumns()
            + QStringLiteral("ifnull((SELECT t.uraian FROM tblStatusKom AS s INNER JOIN tblTabel AS t "
                             "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = s.status WHERE s.car = a.car "
-                            "ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
+                            "AND trim(ifnull(s.jndokumen, '')) <> ? COLLATE NOCASE ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
                             "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
                  .arg(tables(direction).header);
+    // A manifest of the other direction sharing the CAR has message
+    // statuses of its own.
+    st.binds << (direction == QLatin1String("IN") ? QStringLiteral("OUT") : QStringLiteral("IN"));
     st.binds << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
     st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;

@@ -47,6 +47,24 @@ Owner ownerOf(const QString& table)
     return {};
 }
 
+// The tables of a document kept under its car: a manifest's header and
+// rows, an arrival document's header and arrival rows.
+QStringList carDocumentOf(const QString& table)
+{
+    for (const char* dir : {"In", "Out"}) {
+        const QString prefix = QStringLiteral("tbl%1Man").arg(QLatin1String(dir));
+        for (const char* part : {"Header", "Container", "Detil", "Dokumen", "HS"})
+            if (table.compare(prefix + QLatin1String(part), Qt::CaseInsensitive) == 0)
+                return {prefix + QStringLiteral("Header"), prefix + QStringLiteral("Detil"),
+                        prefix + QStringLiteral("Container"), prefix + QStringLiteral("Dokumen"),
+                        prefix + QStringLiteral("HS")};
+    }
+    if (table.compare(QLatin1String("tblHeaderPKK"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
+    return {};
+}
+
 // A table without a key whose rows stand for one thing each, named by these
 // columns (a ship by its agent and register): a thing the working database
 // held before the move keeps its one row here, changed or not.
@@ -141,6 +159,9 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
             const Owner owner = ownerOf(table);
             if (!owner.header.isEmpty() && !headersHeldUpTo.contains(owner.header))
                 headersHeldUpTo.insert(owner.header, lastRowid(owner.header));
+            for (const QString& member : carDocumentOf(table))
+                if (!headersHeldUpTo.contains(member))
+                    headersHeldUpTo.insert(member, lastRowid(member));
         }
         for (int i = 0; i < tables.size(); ++i) {
             const QString& table = tables[i];
@@ -206,7 +227,25 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                     if (common[at].compare(owner.column, Qt::CaseInsensitive) == 0)
                         ownerAt = at;
                 QString ownerHeld;
-                if (ownerAt >= 0 && !ownersUpTo.isNull()) {
+                // A manifest or an arrival document held here by any of its
+                // rows, its header or rows an older database left without
+                // it, is its own too: the older rows are not joined to them.
+                const QStringList document = carDocumentOf(table);
+                int carAt = -1;
+                for (int at = 0; at < common.size() && !document.isEmpty(); ++at)
+                    if (common[at].compare(QLatin1String("car"), Qt::CaseInsensitive) == 0)
+                        carAt = at;
+                if (carAt >= 0) {
+                    for (const QString& member : document) {
+                        const QVariant upTo = headersHeldUpTo.value(member);
+                        if (upTo.isNull())
+                            continue;
+                        matchAt << carAt;
+                        ownerHeld += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS d WHERE d.rowid <= %2 AND d.car = ?)")
+                                         .arg(quoted(member))
+                                         .arg(upTo.toLongLong());
+                    }
+                } else if (ownerAt >= 0 && !ownersUpTo.isNull()) {
                     // The header compares as its table does (a number
                     // differing only in case is the same document).
                     matchAt << ownerAt;

@@ -13,7 +13,8 @@
 // skipped and counted, and so is a row of a document (a manifest's pos,
 // container and document rows, an invoice's lines, an arrival document's
 // arrival rows, a PPKB's lines) whose header the working database held
-// before the move: that document is its own. The move adds the others. All tables move in one
+// before the move, or of a manifest or an arrival document of which it held
+// any row: that document is its own. The move adds the others. All tables move in one
 // transaction, so a failure leaves the working database as it was.
 namespace MoveData {
 
