@@ -325,7 +325,8 @@ void TestDispatch::makeManifestTables()
     home->exec(QStringLiteral("CREATE TABLE tstPos (car TEXT, nopos TEXT, subpos TEXT, subsubpos TEXT, NoBL TEXT, "
                               "nmshipper TEXT, urbrg TEXT, npecah INTEGER)"));
     home->exec(QStringLiteral("INSERT INTO tstHeader VALUES ('C1', '21', 2, -1, -1, -1)"));
-    home->exec(QStringLiteral("INSERT INTO tblstatuskom (car, status) VALUES ('C1', '02')"));
+    // A message answered with the header (a queued one would stay).
+    home->exec(QStringLiteral("INSERT INTO tblstatuskom (car, status) VALUES ('C1', '03')"));
     home->exec(QStringLiteral("INSERT INTO tblresponman (car, kdres) VALUES ('C1', '90')"));
 }
 
