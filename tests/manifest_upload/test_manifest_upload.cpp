@@ -436,6 +436,15 @@ void TestManifestUpload::addPosAfterTheLast()
              QStringList({"-"}));
     // The counter moves only with a new manifest.
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+
+    // Into a nil manifest (checked without pos): it is nil no longer.
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    for (const char* table : {"tblInManDetil", "tblInManContainer", "tblInManDokumen", "tblInManHS"})
+        home.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    addTarget(home, 0);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nihil = -1"));
+    QVERIFY(ImportFlatFile(r).ok);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nihil FROM tblInManHeader WHERE car = ?"), {kTarget}).toInt(), 0);
 }
 
 // Another copy of the program holding the database while a file is loaded:

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void heldDatabaseIsNoFaultOfTheFile();
     void choiceGoneSinceTheListRefused();
     void textsStoredAsBytesLoadAsTexts();
+    void mergedGroupsShowOnTheHeader();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -127,7 +128,7 @@ void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
     for (int p = 1; p <= 7; ++p)
         addDetail(home, true, kInCar, "01I", QString::number(p).rightJustified(4, u'0'));
     addDetail(home, true, kInCar, "03I", QString(), "00", 1.0, "09");
-    home.exec("UPDATE tblInManHeader SET lengkap = -1");
+    home.exec("UPDATE tblInManHeader SET lengkap = -1, g01i = -1, g03i = -1");
     const QStringList header = rows(home.db(), "tblInManHeader");
     home.exec("CREATE TEMP TABLE kav_before AS SELECT * FROM tblInManHeader");
 
@@ -612,6 +613,23 @@ void TestTransferLoad::textsStoredAsBytesLoadAsTexts()
                   "nopos, subpos"),
              (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
     QCOMPARE(home.scalar(bytes).toInt(), 0);
+}
+
+void TestTransferLoad::mergedGroupsShowOnTheHeader()
+{
+    // A nil target (checked without pos) receives pos of 01I and a recap row
+    // of 03I: its header no longer says nil and names both groups; the
+    // groups it held before stay, the 08X rows left out set nothing.
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    home.exec("UPDATE tblInManHeader SET nihil = -1, lengkap = -1");
+    const QString header = "SELECT nihil || '|' || g01i || '|' || g02i || '|' || g03i || '|' || g06i || '|' || status "
+                           "FROM tblInManHeader";
+    QCOMPARE(home.scalar(header).toString(), QString("-1|0|-1|0|0|01"));
+    QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
+    QCOMPARE(home.scalar(header).toString(), QString("0|-1|-1|-1|0|00"));
 }
 
 QTEST_MAIN(TestTransferLoad)

@@ -812,6 +812,10 @@ void Import::finishHeader()
         updateHeader();
     for (const QString& column : m_flags)
         KeptStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column)).run({m_car});
+    // A manifest that holds pos now is no nil manifest, as the pos page
+    // keeps it when it adds a pos.
+    if (m_stored > 0)
+        KeptStatement(QStringLiteral("UPDATE %1 SET nihil = 0 WHERE car = ?").arg(m_t.tblHeader)).run({m_car});
     // The header's container count is the number of different container
     // numbers of the whole manifest.
     KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader))

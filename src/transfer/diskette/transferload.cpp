@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
+#include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
@@ -563,6 +564,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                        kSource);
     try {
         QStringList merged;
+        QStringList appended;
         for (const Group& g : MergeGroups(m_tables.inward)) {
             merged << g.code;
             const bool pos = g.kind == u'D';
@@ -576,6 +578,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                                        {fileCar, g.code});
             if (fileRows.values.isEmpty())
                 continue;
+            appended << g.code;
             // The next number of the group: one more than the greatest the
             // target has, then one more for every row appended (each
             // appended row is the group's greatest).
@@ -651,6 +654,16 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
         // the message sends the header's totals, which held none of the
         // pos appended.
         if (result.rows > 0) {
+            // The header says which groups hold pos and whether the manifest
+            // is nil, as the pos page keeps it when it adds a pos: a nil
+            // target is one no longer, and every group appended is held.
+            const ManifestDirection direction = m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward;
+            QString flags = QStringLiteral("nihil = 0");
+            for (const QString& code : appended)
+                if (const QString flag = ManifestGroups::flagColumn(code, direction); !flag.isEmpty())
+                    flags += QStringLiteral(", ") + flag + QStringLiteral(" = -1");
+            // The target's header row (car is its key).
+            Database::exec(QStringLiteral("UPDATE main.%1 SET %2 WHERE car = ?").arg(m_tables.header, flags), {targetCar});
             ManifestChange::BackToEditWhenReady(m_tables.header, targetCar);
             HeaderTotals::SumHeaderTotals(
                 ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward), targetCar);
