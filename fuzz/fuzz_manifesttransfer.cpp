@@ -37,12 +37,11 @@ const QString kTargetCar = QStringLiteral("040300ABC12320240305000007");
 
 void clear(const TransferManifest::Tables& t)
 {
-    FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1 WHERE car <> ?").arg(t.header), {kTargetCar}).finish();
-    // A merge takes the READY target back to EDIT and counts its totals
-    // again: it is READY again, its totals as the table's defaults made
-    // them, for the next input.
-    FuzzDatabase::prepared(QStringLiteral("UPDATE %1 SET status = '01', hjmlbl = 0, hjmlkemas = 0, hbruto = 0, "
-                                          "hvolume = 0, hjmlcont = 0, lengkap = 0 WHERE car = ?")
+    // A merge takes the READY target back to EDIT, counts its totals again
+    // and marks on it the groups it filled: the target is made again as it
+    // was at the start, for the next input.
+    FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1").arg(t.header)).finish();
+    FuzzDatabase::prepared(QStringLiteral("INSERT INTO %1 (car, status, kdkpbc, nmangk) VALUES (?, '01', '040300', 'KAPAL')")
                                .arg(t.header),
                            {kTargetCar})
         .finish();
