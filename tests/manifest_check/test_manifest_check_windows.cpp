@@ -180,6 +180,8 @@ private slots:
     void splitRefusedWhenItsPosMovedDuringTheQuestion_data() { splitRefusedWhenItsPosMoved_data(); }
     void splitRefusedWhenItsPosMovedDuringTheQuestion();
     void splitOnHeaderPage();
+    void rowCheckJudgesTheRowAsStoredNow_data();
+    void rowCheckJudgesTheRowAsStoredNow();
 
     void documentDate_data();
     void documentDate();
@@ -435,6 +437,44 @@ void TestManifestCheckWindows::splitRefusedWhenItsPosMovedDuringTheQuestion()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE npecah > 0")).toInt(), 0);
     QCOMPARE(f.script.prompts().size(), 2);
     QVERIFY(f.script.prompts().last().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+}
+
+// The row check of the pos shown judges and writes the row as it is stored
+// when it runs: a B/L date another copy changed since the page read the row
+// is not written back from the page, and a row that no longer stands under
+// the key shown (its key taken by another pos) is left alone.
+void TestManifestCheckWindows::rowCheckJudgesTheRowAsStoredNow_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("tgbl");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("B/L date changed") << "UPDATE tblInManDetil SET tgbl = '05/03/2024', dtlok = 7" << "05/03/2024"
+                                      << false;
+    QTest::newRow("row written anew under another pos")
+        << "UPDATE tblInManDetil SET nopos = '0008', dtlok = 7" << "01032024" << true;
+}
+
+void TestManifestCheckWindows::rowCheckJudgesTheRowAsStoredNow()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, tgbl);
+    QFETCH(bool, refused);
+    ManifestWindow f(ManifestEntryMode::Inward, QStringLiteral("00"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '01032024'"));
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.openGroup(&Ui::frmManifest::lblI01I);
+    f.home.exec(elsewhere);
+    f.script.clear();
+    f.w->CekmanDetil();
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT tgbl FROM tblInManDetil")).toString(), tgbl);
+    // The verdict written, or the row left as it stands.
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT dtlok FROM tblInManDetil")).toInt() == 7, refused);
+    QCOMPARE(!f.script.prompts().isEmpty()
+                 && f.script.prompts().first().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")),
+             refused);
 }
 
 void TestManifestCheckWindows::splitOnHeaderPage()

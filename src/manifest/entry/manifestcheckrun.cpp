@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "common/dialogs/dialogseam.h"
@@ -142,11 +143,35 @@ void RunRowCheck(ManifestCheckSite* site, bool recap)
     ManifestCheckLines lines;
     try {
         Transaction tx;
-        const QSqlRecord row = rows->record();
+        // The row as stored now, while it still stands under the key the page
+        // shows: another copy of the program may have changed it since the
+        // page read it, and a verdict or a B/L date written from the page's
+        // values would undo that change.
+        const ManifestTables& t = site->checkedMode().tables;
+        QSqlQuery stored = Database::exec(
+            QStringLiteral("SELECT * FROM %1 WHERE id = ? AND car IS ? AND kdgrup IS ? AND nopos IS ? AND subpos IS ? "
+                           "AND subsubpos IS ? AND serirekap IS ?")
+                .arg(t.tblDetil),
+            {rows->value(QStringLiteral("id")), rows->value(QStringLiteral("car")), rows->value(QStringLiteral("kdgrup")),
+             rows->value(QStringLiteral("nopos")), rows->value(QStringLiteral("subpos")),
+             rows->value(QStringLiteral("subsubpos")), rows->value(QStringLiteral("serirekap"))});
+        if (!stored.next()) {
+            stored.finish();
+            tx.commit();
+            SetBusyCursor(false, w);
+            exclaim(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan (dinomori ulang, dipecah atau "
+                                   "dihapus di jendela lain); tidak diperiksa.\nData Pos ditampilkan ulang: "
+                                   "periksa lagi."));
+            site->reopenGroup();
+            site->showRowAgain();
+            return;
+        }
+        const QSqlRecord row = stored.record();
+        stored.finish();
         if (recap)
-            ManifestCheck::CekmanRekap(site->checkedMode().tables, row, true, lines);
+            ManifestCheck::CekmanRekap(t, row, true, lines);
         else
-            ManifestCheck::CekmanDetil(site->checkedMode().tables, row, true, lines);
+            ManifestCheck::CekmanDetil(t, row, true, lines);
         tx.commit();
         // The row checked, by its key; a set that cannot find it again
         // stands at the same place.
