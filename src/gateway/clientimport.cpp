@@ -311,6 +311,27 @@ void alreadyHere(const QString& fileName, const QString& car)
         refuse(fileName, QStringLiteral("RKSP %1 sudah ada dan dilewati").arg(car));
 }
 
+// Arrival rows of the car without their header (an older database left
+// them) would join the RKSP taken in and go out in its message.
+void noRowsWithoutHeader(const QString& fileName, const QString& car)
+{
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}).next())
+        refuse(fileName, QStringLiteral("data kedatangan RKSP %1 sudah ada tanpa header; dilewati").arg(car));
+}
+
+// Whether any row of a manifest of this car lies in the pos, HS, document
+// or container tables of either direction.
+bool manifestRowsHere(const QString& car)
+{
+    for (const ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward}) {
+        const ManifestTables t = ManifestTables::of(d);
+        for (const QString& table : {t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
+            if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next())
+                return true;
+    }
+    return false;
+}
+
 // A copy of an RKSP in the <HDR>/<DTL> form: its header and arrival rows.
 struct TagCopy
 {
@@ -448,6 +469,7 @@ void insertTagCopy(const TagCopy& copy, const QString& car, const QString& fileN
     alreadyHere(fileName, car);
     if (!copy.hasHeader)
         refuse(fileName, QStringLiteral("RKSP %1 tanpa baris <HDR>").arg(car));
+    noRowsWithoutHeader(fileName, car);
     copy.header.run(QStringLiteral("tblHeaderPKK"));
     for (const Insert& d : copy.rows)
         d.run(QStringLiteral("tblDetilPKK"));
@@ -501,6 +523,7 @@ void insertArrivalCopy(const ArrivalFlatFile::ReadDocument& rd, const QString& c
     if (rd.doc.rows.isEmpty())
         refuse(fileName, QStringLiteral("baris %1: RKSP %2 tanpa data kedatangan").arg(rd.line).arg(car));
     alreadyHere(fileName, car);
+    noRowsWithoutHeader(fileName, car);
     ArrivalLoader::Insert(trimmed(rd.doc), now);
     // A client sends only a READY RKSP: it is READY here too. This form
     // carries no port of loading (its "9" line repeats the port of origin),
@@ -580,6 +603,10 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     if (ManifestQueries::carTaken(car))
         refuse(name, QStringLiteral("Manifest %1 sudah ada sebagai %2 Manifest dan dilewati")
                          .arg(car, inward ? QStringLiteral("Outward") : QStringLiteral("Inward")));
+    // Rows of the car that no header holds (an older database left them)
+    // would join the manifest taken in and go out in its message.
+    if (manifestRowsHere(car))
+        refuse(name, QStringLiteral("data Manifest %1 sudah ada tanpa header; dilewati").arg(car));
 
     Insert hd;
     hd.add(QStringLiteral("car"), car);

@@ -140,6 +140,7 @@ private slots:
     void rkspTagForm();
     void rkspDateOfAnOlderInstallation();
     void rkspRefused();
+    void rkspArrivalRowsWithoutHeaderRefused();
     void rkspBothForms();
     void rkspCarOfStepsAndCutFileRefused();
 };
@@ -283,6 +284,12 @@ void TestGatewayImport::manifestRefused_data()
     // One CAR names one manifest: answers are found by the CAR alone.
     QTest::newRow("car of an outward manifest") << name << QByteArray() << QByteArray()
                                                 << QStringLiteral("sudah ada sebagai Outward Manifest");
+    // Rows an older database left without their header would join the
+    // manifest taken in, whichever table or direction holds them.
+    QTest::newRow("container row without header") << name << QByteArray() << QByteArray()
+                                                  << QStringLiteral("sudah ada tanpa header");
+    QTest::newRow("outward document row without header") << name << QByteArray() << QByteArray()
+                                                         << QStringLiteral("sudah ada tanpa header");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -304,6 +311,11 @@ void TestGatewayImport::manifestRefused()
     QVERIFY(writeBytes(outbox + name, bytes));
     if (QTest::currentDataTag() == QLatin1String("car of an outward manifest"))
         home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car) VALUES (?)"), {kCar});
+    else if (QTest::currentDataTag() == QLatin1String("container row without header"))
+        home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '01I', '0009', 'OLDU0000001')"),
+                  {kCar});
+    else if (QTest::currentDataTag() == QLatin1String("outward document row without header"))
+        home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos) VALUES (?, '06E', '0009')"), {kCar});
     // A good file after the bad one is imported all the same.
     const QString good = kCar2 + QStringLiteral(".0.I.mcln");
     QVERIFY(writeBytes(outbox + good, readBytes(QFINDTESTDATA("data/inward.mcln"))));
@@ -711,6 +723,29 @@ void TestGatewayImport::rkspRefused()
     const QByteArray log = readBytes(gw.file(QStringLiteral("GetRPSP.log")));
     QCOMPARE(log.count("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak"), 4);
     QCOMPARE(log.count("Dilakukan translasi dokument RKSP client"), 1);
+}
+
+// Arrival rows an older database left without their header are not joined
+// to an RKSP of their car taken in: the file is set aside, the rows stay.
+void TestGatewayImport::rkspArrivalRowsWithoutHeaderRefused()
+{
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    const QString car = QStringLiteral("04030012345620240115100233");
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES (?, '000009', 'OLD')"), {car});
+    const QString name = car + QStringLiteral(".1.rcln");
+    const QByteArray bytes = (rkspHeaderLine(car, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
+                              + rkspArrivalLine(car, QStringLiteral("000001"), QString(), QString()) + QStringLiteral("\r\n"))
+                                 .toLatin1();
+    QVERIFY(writeBytes(outbox + name, bytes));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    QVERIFY(!out.first().imported);
+    QVERIFY2(out.first().reason.contains(QStringLiteral("sudah ada tanpa header")), qPrintable(out.first().reason));
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT group_concat(nodatang || '|' || novoy) FROM tblDetilPKK")).toString(),
+             QStringLiteral("000009|OLD"));
+    QCOMPARE(readBytes(ClientImport::SetAsideFolder(outbox) + name), bytes);
 }
 
 // A client updated between two sends appends the newer form to a file of the
