@@ -303,6 +303,15 @@ bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
     return q.next();
 }
 
+bool BayplanRecord::Held(const QString& noaju, const QString& tgaju)
+{
+    const QString n = noaju.trimmed(), d = tgaju.trimmed();
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
+                                         "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
+                          {n, d, n, d})
+        .next();
+}
+
 void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode,
                            const std::function<void()>& beforeCommit)
 {
@@ -312,11 +321,7 @@ void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode,
     // database left without their header, which the new bay plan would
     // take over.
     Transaction t;
-    const QString noaju = h.noaju.trimmed(), tgaju = h.tgaju.trimmed();
-    if (Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
-                                      "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
-                       {noaju, tgaju, noaju, tgaju})
-            .next())
+    if (Held(h.noaju, h.tgaju))
         throw BayplanRefusal(QStringLiteral("Nomor agenda pengajuan %1 tanggal %2 sudah dipakai bayplan lain.\r\n"
                                             "Ganti nomor agenda pengajuan, lalu simpan kembali.")
                                  .arg(h.noaju, h.tgaju));

@@ -109,6 +109,12 @@ public:
                                   const std::function<QStringList()>& missingNow = {});
 
     static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
+    // Whether a bay plan of this number and date is held here in any form:
+    // its header or cargo rows, with or without blanks around the number or
+    // date (an older database stores them so, and leaves cargo rows without
+    // their header). A new or restored bay plan of them would take those
+    // rows over.
+    static bool Held(const QString& noaju, const QString& tgaju);
     // Throws BayplanRefusal when another bay plan holds the number and date,
     // KavError on a failed write.
     // beforeCommit as for UpdateColumnsIfEditable.

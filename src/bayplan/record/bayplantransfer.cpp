@@ -1,5 +1,6 @@
 #include "bayplan/record/bayplantransfer.h"
 
+#include "bayplan/record/bayplanrecord.h"
 #include "common/text/textclean.h"
 #include "common/data/documentcodes.h"
 #include "platform/failuretext.h"
@@ -321,11 +322,7 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
             // carries both without their blanks. Cargo rows an older
             // database left without their header hold the number and date
             // too: the restored cells would join them.
-            QSqlQuery held = Database::exec(
-                QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
-                               "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
-                {noaju, tgaju, noaju, tgaju});
-            skipping = held.next();
+            skipping = BayplanRecord::Held(noaju, tgaju);
             if (skipping) {
                 if (present)
                     *present << noaju + QStringLiteral(" / ") + tgaju;
