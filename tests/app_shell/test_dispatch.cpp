@@ -353,7 +353,11 @@ void TestDispatch::manifestChange_data()
     // Rejected as outward: refused, but its answers are dropped all the same,
     // so its message can be built and sent again.
     QTest::newRow("code 48 refused, cleaned") << QVariant("48") << "REJECT" << 0 << false << false << true << refused;
-    QTest::newRow("REJECT 50 refused, cleaned") << QVariant("50") << "REJECT" << 0 << false << false << true << refused;
+    // A pos split's answer shows as REJECT but rejects nothing: the BC 1.1
+    // answer and the message history stay, whether the change is taken (a
+    // part of the split pos) or refused.
+    QTest::newRow("REJECT 50 refused, kept") << QVariant("50") << "REJECT" << 0 << false << false << false << refused;
+    QTest::newRow("sub-pos of a pos split answered 50, kept") << QVariant("50") << "REJECT" << 1 << true << true << false << none;
     QTest::newRow("sent header refused") << QVariant("04") << "COMPLETED" << 0 << false << false << false << refused;
     // Queued since the window showed it: the stored status decides.
     QTest::newRow("queued since shown") << QVariant("02") << "EDIT" << 0 << false << false << false << refused;

@@ -62,6 +62,10 @@ void ManifestChange::BackToEditWhenReady(const QString& headerTable, const QStri
 
 bool ManifestChange::ClearsAnswers(const QVariant& status)
 {
+    // "50" answers a pos split of a registered manifest: it shows as REJECT
+    // but rejects nothing, and its BC 1.1 answer and message history stay.
+    if (codeOneOf(status, {"50"}))
+        return false;
     const QString word = statusWordOf(status);
     return word == QLatin1String("REJECT") || word == QLatin1String("ERRORS") || codeOneOf(status, {"47", "99"});
 }

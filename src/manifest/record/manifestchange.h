@@ -13,7 +13,8 @@
 // only of a part of a split pos, and that not while a message is queued or
 // being sent ("02", "03"). Asking to change a rejected or failed
 // manifest (word REJECT or ERRORS, code "47" or "99") clears its stored
-// message status and customs responses, even when the change is refused.
+// message status and customs responses, even when the change is refused;
+// a pos split's answer ("50", shown as REJECT) is no rejection and keeps them.
 namespace ManifestChange {
 
 bool Changeable(const QVariant& status, bool partOfSplitPos);
