@@ -57,10 +57,16 @@ void TestManifestBrowseList::statusWords()
     addHeader(home, QStringLiteral("tblInManHeader"), c, 0);   // Original and change rows: the Original's word
     addStatus(home, c, QStringLiteral("IN"), QStringLiteral("Original"), QStringLiteral("03"));
     addStatus(home, c, QStringLiteral("IN"), QStringLiteral("Perubahan"), QStringLiteral("02"));
+    // A row brought from another installation, its direction and kind in
+    // small letters and between blanks: the Original's word all the same.
+    const QString e = QStringLiteral("04030012345620130305000005");
+    addHeader(home, QStringLiteral("tblInManHeader"), e, -1);
+    addStatus(home, e, QStringLiteral(" in "), QStringLiteral("original "), QStringLiteral("04"));
     addHeader(home, QStringLiteral("tblOutManHeader"), d, 0);  // outward, two Original rows: the greater word
     addStatus(home, d, QStringLiteral("OUT"), QStringLiteral("Original"), QStringLiteral("02"));
     addStatus(home, d, QStringLiteral("OUT"), QStringLiteral("Original"), QStringLiteral("03"));
-    QCOMPARE(run(ManifestBrowseList::full(true)), (QStringList{QStringLiteral("READY"), QStringLiteral("EDIT"), QStringLiteral("DELIVERED")}));
+    QCOMPARE(run(ManifestBrowseList::full(true)), (QStringList{QStringLiteral("READY"), QStringLiteral("EDIT"), QStringLiteral("DELIVERED"),
+                                                            QStringLiteral("COMPLETED")}));
     QCOMPARE(run(ManifestBrowseList::full(false)), QStringList{QStringLiteral("QUEUED")});
 }
 

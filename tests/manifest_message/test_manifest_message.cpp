@@ -15,6 +15,7 @@
 #include "manifest/message/manifestmessagefile.h"
 #include "manifest/message/manifestmessageselection.h"
 #include "manifest/message/manifestqueue.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/runandwait.h"
@@ -1607,28 +1608,43 @@ void TestManifestMessage::queuedManifestIsNotQueuedAgain()
 
     // The window listed it before its message went on (sent, completed,
     // answered, in error, by a communication run or the gateway's timed
-    // run): not sent a second time. A rejected message is sent again.
-    for (const char* status : {"03", "04", "21", "99", "05"}) {
+    // run): not sent a second time. A rejected message is sent again, in
+    // the one row of its sending. A row brought from another installation
+    // with its direction in small letters or between blanks is that row.
+    for (const char* direction : {"IN", " in "})
+    for (const char* status : {"02", "03", "04", "21", "99", "05"}) {
         h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
         h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kIn});
-        h.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES (?, 'Original', 'IN', ?, "
+        h.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES (?, 'Original', ?, ?, "
                               "'00000100')"),
-               {kIn, QLatin1String(status)});
+               {kIn, QLatin1String(direction), QLatin1String(status)});
         QFile::remove(flatPath(h));
         const ManifestMessage::Result sent = ManifestMessage::Build(request(kIn));
         if (QLatin1String(status) == QLatin1String("05")) {
-            QVERIFY(sent.handedOn);
+            QVERIFY2(sent.handedOn, direction);
             QCOMPARE(value(h, QStringLiteral("SELECT count(*) || ' ' || max(status) FROM tblStatusKom")), QStringLiteral("1 02"));
             continue;
         }
-        QVERIFY2(!sent.written && !sent.handedOn, status);
+        QVERIFY2(!sent.written && !sent.handedOn, qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(direction), QLatin1String(status))));
         QCOMPARE(texts(sent.notices).size(), 1);
-        QVERIFY2(texts(sent.notices)[0].startsWith(QStringLiteral("Status dokumen : %1").arg(QLatin1String(status))),
+        const QString word = QLatin1String(status) == QLatin1String("02") ? QStringLiteral("QUEUED") : QLatin1String(status);
+        QVERIFY2(texts(sent.notices)[0].startsWith(QStringLiteral("Status dokumen : %1").arg(word)),
                  qPrintable(texts(sent.notices)[0]));
         QVERIFY(!QFileInfo::exists(flatPath(h)));
         QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")),
                  QStringLiteral("00000100 ") + QLatin1String(status));
         QCOMPARE(value(h, QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kIn}), QStringLiteral("01"));
+        if (QLatin1String(status) == QLatin1String("02"))
+            continue;
+        // "Cek" drops what the message that went on left, as the refusal
+        // tells: then it is sent again, in one row.
+        {
+            Transaction cek;
+            ManifestChange::DropAnswers(true, kIn);
+            cek.commit();
+        }
+        QVERIFY2(ManifestMessage::Build(request(kIn)).handedOn, status);
+        QCOMPARE(value(h, QStringLiteral("SELECT count(*) || ' ' || max(status) FROM tblStatusKom")), QStringLiteral("1 02"));
     }
 
     // Registered without a status row of its sending (the fixture's outward

@@ -414,10 +414,14 @@ void TestManifestResponse::answer_marksSentMessagesNotOneStillQueued_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("sentStatus");
     QTest::addColumn<QString>("after");  // the sent row, then the queued one
-    QTest::newRow("50, one split sent") << QByteArray("50") << "PecahPos" << "04" << "50,02";
-    QTest::newRow("50, one split answered before") << QByteArray("50") << "PecahPos" << "50" << "50,02";
-    QTest::newRow("21, original sent") << QByteArray("21") << "Original" << "03" << "21,02";
-    QTest::newRow("50, none sent") << QByteArray("50") << "PecahPos" << "02" << "50,50";
+    QTest::addColumn<QString>("direction");  // as the rows store it
+    QTest::newRow("50, one split sent") << QByteArray("50") << "PecahPos" << "04" << "50,02" << "IN";
+    QTest::newRow("50, one split answered before") << QByteArray("50") << "PecahPos" << "50" << "50,02" << "IN";
+    QTest::newRow("21, original sent") << QByteArray("21") << "Original" << "03" << "21,02" << "IN";
+    QTest::newRow("50, none sent") << QByteArray("50") << "PecahPos" << "02" << "50,50" << "IN";
+    // Rows brought from another installation: kind and direction in small
+    // letters between blanks.
+    QTest::newRow("21, original sent, rows brought") << QByteArray("21") << " original " << "03" << "21,02" << " in ";
 }
 
 void TestManifestResponse::answer_marksSentMessagesNotOneStillQueued()
@@ -426,13 +430,14 @@ void TestManifestResponse::answer_marksSentMessagesNotOneStillQueued()
     QFETCH(QString, kind);
     QFETCH(QString, sentStatus);
     QFETCH(QString, after);
+    QFETCH(QString, direction);
     TestHome home;
     ManifestFixture::addManifests(home);
     home.exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-03-05', '14:00:00')"));
     const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, kdgrup, nopos) "
-                                       "VALUES (?, ?, 'IN', ?, ?, '', '0000')");
-    home.exec(row, {kCarA, kind, sentStatus, "SNRF000011"});
-    home.exec(row, {kCarA, kind, "02", "SNRF000012"});
+                                       "VALUES (?, ?, ?, ?, ?, '', '0000')");
+    home.exec(row, {kCarA, kind, direction, sentStatus, "SNRF000011"});
+    home.exec(row, {kCarA, kind, direction, "02", "SNRF000012"});
     QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("RES00101" + kCarA.toLatin1() + "\r\nRES0020113720240305140512\r\nRES00401040300" + code

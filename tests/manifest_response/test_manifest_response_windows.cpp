@@ -633,9 +633,11 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
                              "'040300', '000777')"),
               {d});
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
-    // A's original message was rejected, B's is queued: A is offered again, B not.
+    // A's original message was rejected, B's is queued: A is offered again, B
+    // not. B's row came from another installation, its kind and direction
+    // in small letters between blanks.
     home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status) VALUES "
-                             "(?, 'Original', 'IN', '05'), (?, 'Original', 'IN', '02'), (?, 'Original', 'OUT', '02')"),
+                             "(?, 'Original', 'IN', '05'), (?, ' original ', ' in ', '02'), (?, 'Original', 'OUT', '02')"),
               {kCarA, kCarB, kCarC});
     QList<ManifestMessageOrder> built;
     FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {

@@ -255,8 +255,11 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
 
 QString ManifestQueue::QueuedOriginal(const QString& car, const QString& direction)
 {
-    QSqlQuery row = Database::exec(QStringLiteral("SELECT status, snrf FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
-                                                  "ORDER BY rowid LIMIT 1"),
+    // A row brought from another installation can keep its direction in
+    // small letters or between blanks. trim() gives text without the
+    // column's collation: the comparison names NOCASE again.
+    QSqlQuery row = Database::exec(QStringLiteral("SELECT status, snrf FROM tblStatusKom WHERE trim(jndokumen) = ? COLLATE NOCASE "
+                                                  "AND car = ? ORDER BY rowid LIMIT 1"),
                                    {direction.trimmed(), car});
     if (row.next())
         return row.value(0).toString().trimmed() == DocStatus::Queued ? row.value(1).toString().trimmed() : QString();
@@ -270,7 +273,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
 {
     QSqlQuery row = Database::exec(
         QStringLiteral("SELECT trim(ifnull(s.status, '')), (SELECT trim(t.Uraian) FROM tblTabel t WHERE trim(t.KdTab) = '01' "
-                       "AND trim(t.KdRec) = trim(s.status)) FROM tblStatusKom s WHERE s.jndokumen = ? AND s.car = ? "
+                       "AND trim(t.KdRec) = trim(s.status)) FROM tblStatusKom s WHERE trim(s.jndokumen) = ? COLLATE NOCASE AND s.car = ? "
                        "ORDER BY s.rowid LIMIT 1"),
         {direction.trimmed(), car});
     if (!row.next())
@@ -295,9 +298,9 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
                               QString(DocStatus::Queued), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
     qint64 rowid = -1;
     if (original) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, status FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
-                                                    "ORDER BY rowid LIMIT 1"),
-                                     {m.direction, m.car});
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, status FROM tblStatusKom WHERE trim(jndokumen) = ? COLLATE NOCASE "
+                                                    "AND car = ? ORDER BY rowid LIMIT 1"),
+                                     {m.direction.trimmed(), m.car});
         if (q.next()) {
             // The stored status, read where the answer is written: a message
             // queued meanwhile keeps its row and its reference.
@@ -448,7 +451,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                   : QString();
         QSqlQuery row = Database::exec(
             QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE %1 AND car = ? "
-                           "AND trim(jndokumen) = ?%2 ORDER BY rowid LIMIT 1").arg(StoredReference::Is(), lineRows),
+                           "AND trim(jndokumen) = ? COLLATE NOCASE%2 ORDER BY rowid LIMIT 1").arg(StoredReference::Is(), lineRows),
             chosen);
         if (!row.next()) {
             told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
@@ -490,7 +493,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // Read again after the run: a row the communication run moved on
         // meanwhile stays.
         const int removed =
-            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE %1 AND car = ? AND trim(jndokumen) = ?%2 "
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE %1 AND car = ? AND trim(jndokumen) = ? COLLATE NOCASE%2 "
                                           "AND status = '02'").arg(StoredReference::Is(), lineRows),
                            chosen)
                 .numRowsAffected();
@@ -511,7 +514,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                                                                               : QString(DocStatus::ManifestBc11Later);
         Database::exec(QStringLiteral("UPDATE %1 SET status = CASE WHEN trim(ifnull(nobc11, '')) <> '' THEN ? ELSE '01' "
                                       "END WHERE car = ? AND status = '02' AND NOT EXISTS "
-                                      "(SELECT 1 FROM tblStatusKom s WHERE s.car = ? AND trim(s.jndokumen) = ? "
+                                      "(SELECT 1 FROM tblStatusKom s WHERE s.car = ? AND trim(s.jndokumen) = ? COLLATE NOCASE "
                                       "AND s.status = '02')")
                            .arg(headerTable(direction)),
                        {registered, car, car, direction.trimmed()});

@@ -136,8 +136,10 @@ void applyToStatusKom(const ManifestResponse& r, const QString& code, const QStr
     if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "50"}))
         return;
     const QVariantList message{r.car.trimmed(), kind.trimmed(), r.jndokumen.trimmed()};
-    // The status rows of the manifest's message of that kind and direction.
-    const QString rows = QStringLiteral("TRIM(car) = ? AND TRIM(kodekirim) = ? AND TRIM(jndokumen) = ?");
+    // The status rows of the manifest's message of that kind and direction;
+    // trim() drops the columns' collation, so NOCASE is named again.
+    const QString rows = QStringLiteral("TRIM(car) = ? AND TRIM(kodekirim) = ? COLLATE NOCASE "
+                                        "AND TRIM(jndokumen) = ? COLLATE NOCASE");
     const QString notQueued = QStringLiteral(" AND TRIM(ifnull(status, '')) <> '02'");
     QSqlQuery sent = Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE ") + rows + notQueued, message);
     const bool anySent = sent.next();

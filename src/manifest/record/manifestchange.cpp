@@ -155,7 +155,7 @@ void ManifestChange::DropAnswers(bool inward, const QString& car)
         // the CAR is the manifest's alone. A message still queued stays: the
         // translator holds it under the reference its row keeps, which the
         // cancel and the translator's later status words look for.
-        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND (TRIM(jndokumen) = ? "
+        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND (TRIM(jndokumen) = ? COLLATE NOCASE "
                                       "OR (? AND TRIM(IFNULL(jndokumen, '')) = '')) "
                                       "AND TRIM(IFNULL(status, '')) <> '02'"),
                        {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT"), !shared});

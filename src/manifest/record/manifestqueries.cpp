@@ -211,8 +211,11 @@ QList<QSqlRecord> completeHeaders(const QString& tblHeader, bool edi)
 
 QHash<QString, QString> originalMessageStates(const QString& direction)
 {
+    // Blanks around the direction and the kind, and their case, do not
+    // count; trim() drops the column's collation, so NOCASE is named again.
     return firstPerCar(
-        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? AND TRIM(kodekirim) = 'Original'"),
+        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? COLLATE NOCASE "
+                       "AND TRIM(kodekirim) = 'Original' COLLATE NOCASE"),
         {direction});
 }
 
@@ -231,7 +234,7 @@ QHash<QString, QString> wholeMessageWords(const QString& direction)
     // sub-pos), older rows may hold empty texts; both count as no pos. A
     // message of a group (an outward 09I) is not the whole manifest's.
     return firstPerCar(
-        QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
+        QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? COLLATE NOCASE "
                        "AND TRIM(ifnull(s.kdgrup, '')) = '' "
                        "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
                        "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
@@ -337,7 +340,8 @@ QList<QSqlRecord> readyHeaders(const QString& tblHeader, const std::optional<QSt
 QList<QSqlRecord> messageStates(const QString& direction)
 {
     return allRows(Database::exec(
-        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE jndokumen = ? ORDER BY rowid"), {direction}));
+        QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? COLLATE NOCASE ORDER BY rowid"),
+        {direction.trimmed()}));
 }
 
 std::optional<QVariant> statusText(const QString& code)
