@@ -55,6 +55,7 @@ private Q_SLOTS:
     void restoreWindowBringsBackTheCheckedRksp();
     void restoreWindowReachesAnotherAgentsRkspByFilter();
     void restoreKeepsADocumentWholeInTheBackup();
+    void restoreNamesADocumentWhoseArrivalRowsAreHeldWithoutHeader();
     void backupRefusesAnRkspAnsweredSinceItWasTicked();
     void datesShowAsTheDayTheyName();
     void paddedKeyIsTheRowBackedUpAndRestored();
@@ -454,6 +455,34 @@ void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
     QVERIFY(!all->isChecked());
     QCOMPARE(r.CountCheckedRows(), 0);
     QCOMPARE(list->rowCount(), 1);
+}
+
+// An arrival row of the car left in the working database without its header
+// keeps the RKSP out: the run says so by name, and the RKSP stays listed.
+void TestBackupWindows::restoreNamesADocumentWhoseArrivalRowsAreHeldWithoutHeader()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    DialogScript script;
+    {
+        frmExtImptPKK w;
+        w.panel()->model()->setChecked(0, true);
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+    }
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('CAR1', '000002')");
+    frmExtImptPKKImp r;
+    r.panel()->model()->setChecked(0, true);
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... \r\n1 dokumen tidak di-restore dan tetap di "
+                                           "backup, karena data kedatangannya sudah ada tanpa header di database "
+                                           "kerja: CAR1"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM tblDetilPKK").toString(), QString("000002"));
+    QCOMPARE(r.panel()->model()->rowCount(), 1);
 }
 
 // The window hands the run the status its list showed: an RKSP answered

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void badFileRestoresNothing_data();
     void badFileRestoresNothing();
     void rkspReaderTakesOneArrivalRowPerCar();
+    void arrivalRowsHeldWithoutTheirHeaderKeepTheirCar();
 };
 
 void TestJkspBackupFile::writesTheGoldenFile()
@@ -330,6 +331,30 @@ void TestJkspBackupFile::arrivalRowsGoOnlyUnderADocumentOfTheirKind()
         const JkspRestoreResult own = JkspBackup::restore(JkspBackupFile::read(other, "y_JKSP_Bkp.txt"), JkspBackup::Kind::Jksp);
         QCOMPARE(own.added, 1);
         QCOMPARE(own.otherKind, QStringList());
+    }
+}
+
+// Arrival rows the database holds without their header (an older database
+// left them) do not join a document the file brings for their car, with
+// either reader: that document is passed over whole and named; another
+// document of the file still goes in.
+void TestJkspBackupFile::arrivalRowsHeldWithoutTheirHeaderKeepTheirCar()
+{
+    for (const bool jkspReader : {true, false}) {
+        TestHome home;
+        home.exec("INSERT INTO tblDetilPKK (car, nodatang, note1) VALUES ('car1', '700009', 'LAMA')");
+        const QStringList before = rows(home.db(), "tblDetilPKK");
+        const QByteArray kind = jkspReader ? "957" : "781";
+        const QByteArray file = "CAR1|000001|05/03/2024|040300||" + kind + "|04/03/2024|9:30|\r\n"
+                              + "CAR2|000002|05/03/2024|040300||" + kind + "|04/03/2024|9:30|\r\n<->\r\n"
+                              + "CAR1|700001|06/03/2024|\r\nCAR2|700002|06/03/2024|\r\n";
+        const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "x_JKSP_Bkp.txt"),
+                                                        jkspReader ? JkspBackup::Kind::Jksp : JkspBackup::Kind::Rksp);
+        QCOMPARE(r.withoutHeader, QStringList{"CAR1"});
+        QCOMPARE(r.added, 2);
+        QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString("CAR2"));
+        QCOMPARE(rows(home.db(), "tblDetilPKK").filter("car1|"), before);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR1'").toInt(), 1);
     }
 }
 

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void runRefusesADocumentChangedSinceTheList();
     void laterBackupKeepsRowsOfEarlierRuns();
     void restoreLeavesAJkspOfTheSameCarAlone();
+    void restoreLeavesArrivalRowsHeldWithoutTheirHeader();
     void documentWithTwoArrivalRows();
 };
 
@@ -310,6 +311,25 @@ void TestRkspBackup::restoreLeavesAJkspOfTheSameCarAlone()
     QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
+}
+
+// Arrival rows of the car that the working database holds without their
+// header do not join the RKSP put back: it stays whole in the backup, named.
+void TestRkspBackup::restoreLeavesArrivalRowsHeldWithoutTheirHeader()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    RkspBackup::backup({{"CAR1", "000001"}}, true);
+    QSqlDatabase bk = backup();
+    const QStringList inBackup = rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, note1) VALUES ('car1', '000009', 'LAMA')");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}}, true);
+    QCOMPARE(r.copied, 0);
+    QCOMPARE(r.deleted, 0);
+    QCOMPARE(r.withoutHeader, QStringList{"CAR1"});
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), inBackup);
 }
 
 // Both arrival rows of a BC 1.0 RKSP reach the backup with its header and

@@ -115,6 +115,7 @@ private Q_SLOTS:
     void damagedPageRefusedWhole();
     void heldDatabaseIsNoFaultOfTheFile();
     void choiceGoneSinceTheListRefused();
+    void rowsWithoutTheirHeaderKeepTheNewCar();
     void textsStoredAsBytesLoadAsTexts();
     void mergedGroupsShowOnTheHeader();
 };
@@ -472,6 +473,33 @@ void TestTransferLoad::choiceGoneSinceTheListRefused()
              qPrintable(script.prompts().last()));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 0);
+}
+
+// Rows of the new CAR held without their header (an older database left
+// them) do not join the manifest taken in: the load is refused by name and
+// writes nothing.
+void TestTransferLoad::rowsWithoutTheirHeaderKeepTheNewCar()
+{
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    for (const char* table : {"tblInManDetil", "tblInManHS"}) {
+        TestHome home;
+        setUp(home);
+        const QString path = makeFile(home);
+        addDocument(home, kRkspCar, "000015", "781", "05");
+        home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+        home.exec(QStringLiteral("INSERT INTO %1 (car, kdgrup) VALUES (?, '01I')").arg(QLatin1String(table)),
+                  {kNewCar.toLower()});
+        const QStringList before = rows(home.db(), QLatin1String(table));
+        try {
+            TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar);
+            QFAIL("loaded over rows without their header");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), "Data Manifest " + kNewCar + " sudah ada tanpa header di database. Manifest tidak "
+                                      "diangkat.");
+        }
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+        QCOMPARE(rows(home.db(), QLatin1String(table)), before);
+    }
 }
 
 // Merging the same manifest into the same target twice would double every

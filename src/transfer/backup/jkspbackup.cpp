@@ -344,12 +344,28 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         result.otherKind << car;
         return true;
     };
+    // Arrival rows of a car that no header holds (an older database left
+    // them) would join the header put back: the document is passed over
+    // whole and named. Decided when the car is first met, before its
+    // header line goes in.
+    QHash<QString, bool> rowsWithoutHeader;
+    const auto heldWithoutHeader = [&](const QString& car) {
+        const auto known = rowsWithoutHeader.constFind(car);
+        if (known != rowsWithoutHeader.constEnd())
+            return *known;
+        const bool orphans = !anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car})
+                             && anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car});
+        rowsWithoutHeader.insert(car, orphans);
+        if (orphans)
+            result.withoutHeader << car;
+        return orphans;
+    };
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
         if (repeat(QStringLiteral("H|") + l.values[0]))
             continue;
-        if (ofOtherKind(l.values[0]))
+        if (ofOtherKind(l.values[0]) || heldWithoutHeader(l.values[0]))
             continue;
         if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
             ++result.skipped;
@@ -365,7 +381,7 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
                                                : QStringLiteral("D|") + l.values[0] + u'|' + l.values.value(1);
         if (repeat(key))
             continue;
-        if (ofOtherKind(l.values[0]))
+        if (ofOtherKind(l.values[0]) || heldWithoutHeader(l.values[0]))
             continue;
         const bool there = kind == Kind::Rksp
                                ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})

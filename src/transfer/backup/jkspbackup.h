@@ -26,6 +26,10 @@ struct JkspRestoreResult
     // where the file brings a JKSP, or the other way round): their arrival
     // lines are not put under that document.
     QStringList otherKind;
+    // The cars of which the database holds arrival rows without their
+    // header: nothing of them is put back, so those rows do not join the
+    // document of the file.
+    QStringList withoutHeader;
 };
 
 // The JKSP backup to the text file and the restores from it, on cnMain.
@@ -68,9 +72,10 @@ enum class Kind { Jksp, Rksp };
 // alone, an RKSP has one arrival row). An arrival line goes in only under a
 // document of its own kind (the kddok of the file's header line of its car,
 // else the reader's): a car the database holds as the other kind is passed
-// over whole and named in otherKind. Values go into the columns by
-// position; an empty field leaves its column unset; dates and times are
-// turned into their stored form. A line with more fields than its table has
+// over whole and named in otherKind, and so is a car of which the database
+// holds arrival rows without their header (named in withoutHeader). Values
+// go into the columns by position; an empty field leaves its column unset;
+// dates and times are turned into their stored form. A line with more fields than its table has
 // columns, or a value the table refuses, fails the whole run (KavError).
 // A line whose key an earlier line of the file had (a document's header
 // stands once per chosen arrival row) is a repeat, not a row already held.

@@ -180,8 +180,16 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             result.otherKind << car;
             continue;
         }
+        const bool headerHere = exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car});
+        // Arrival rows of the car that no header holds (an older database
+        // left them) would join the header put back and go out in its
+        // message: the document stays whole in the backup, named.
+        if (!headerHere && exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ?"), {car})) {
+            result.withoutHeader << car;
+            continue;
+        }
         bool copiedAny = false;
-        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car}))
+        if (headerHere)
             ++result.skipped;
         else
             copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), bkpSchema, mainSchema,

@@ -31,6 +31,10 @@ struct RkspMoveResult
     // document (a JKSP): nothing of them is restored, no arrival row is put
     // under that document.
     QStringList otherKind;
+    // Restore: the cars of which the working database holds arrival rows
+    // without their header: nothing of them is restored, so those rows do
+    // not join the document put back.
+    QStringList withoutHeader;
 };
 
 // The RKSP backup into shlbkp.mdb and its restore. Each run copies every
@@ -63,7 +67,8 @@ RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10, const st
 // arrival row by car and nodatang; existing rows are skipped and counted),
 // the chosen rows checked against the backup as the backup checks them. A
 // car the working database holds as a JKSP is left alone, whole, in both
-// files and named in `otherKind`.
+// files and named in `otherKind`; so is a car of which it holds arrival rows
+// without their header, named in `withoutHeader`.
 // With deleteFromBackup the chosen RKSPs then leave the backup database, a
 // document's rows together: a document of which the working database now
 // holds every row as the backup holds it leaves whole; any other stays

@@ -488,6 +488,15 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
                                .arg(newCar)
                            + kListAgain,
                        kSource);
+    // Rows of the CAR that no header holds (an older database left them)
+    // would join the manifest taken in and go out in its message.
+    const ManifestTables own = ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
+    for (const QString& table : {own.tblDetil, own.tblhs, own.tblDokumen, own.tblContainer})
+        if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ?").arg(table), {newCar}).next())
+            throw KavError(13,
+                           QStringLiteral("Data Manifest %1 sudah ada tanpa header di database. Manifest tidak diangkat.")
+                               .arg(newCar),
+                           kSource);
     try {
         // Under a CAR of its own the manifest has never been sent: it starts
         // unsent and unchecked (EDIT, not complete), without the status and
