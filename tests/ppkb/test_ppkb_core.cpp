@@ -358,6 +358,28 @@ void TestPpkbCore::documentWithAFollowUpIsNotDeleted()
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000020").deleted);
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000009").deleted);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+
+    // A change cancelled opens the document it changed, which is followed
+    // again: the cancellation stays until that new follow-up is deleted, so
+    // the first document never has two follow-ups standing and the ship
+    // keeps the new follow-up's code.
+    addDocument(h, "AG1-000030", "", QVariant(), "10");
+    h.exec("UPDATE tblHeaderPPKB SET status = '01'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000030", "AG1-000031", "11");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000031", "AG1-000032", "15");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000030", "AG1-000033", "13");
+    const QString flags = h.scalar(chain).toString();
+    QCOMPARE(flags, QString("AG1-000030:-1,AG1-000031:-1,AG1-000032:-1,AG1-000033:0"));
+    const PpkbDelete::Result r = PpkbDelete::DeletePPKB("AG1-000032");
+    QVERIFY(!r.deleted);
+    QCOMPARE(r.refusal, QString("Dokumen AG1-000030 sudah mempunyai dokumen lanjutan AG1-000033.\r\n"
+                                "Hapus dokumen lanjutan itu lebih dulu."));
+    QCOMPARE(h.scalar(chain).toString(), flags);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000033").deleted);
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000032").deleted);
+    QCOMPARE(h.scalar(chain).toString(), QString("AG1-000030:-1,AG1-000031:0"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("11"));
 }
 
 void TestPpkbCore::followUpExtension()

@@ -796,6 +796,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
         QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.TXT")));
         QCOMPARE(column(list, 2), (QStringList{"KM LAIN", "KM SINAR JAYA"}));
+
+        // A ticked document given to another agent meanwhile, still READY,
+        // is no longer this agent's to send: refused the same way.
+        list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        QVERIFY(copy.holdPpkb("ABC-000124", "kdagen=XYZ"));
+        QVERIFY(copy.release(true));
+        script.clear();
+        script.answer(0);
+        t.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan mentransfer 1 dokumen PPKB ke disket ?",
+                                                frmTrans2DiskPPKB::ChangedText({"ABC-000124"})}));
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
+        QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
     }
 
     // The document is deleted and another restored under its number (another

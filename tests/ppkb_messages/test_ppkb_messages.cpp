@@ -447,6 +447,17 @@ private slots:
                      QStringLiteral("1. ABC-000123 / 05-03-2024 / 07:30 R123 - KM SINAR JAYA Kedatangan Dokumen Awal|"
                                     "3. ABC-000124 / 05-03-2024 / 07:30 R123 - KM SINAR JAYA Dalam Pelabuhan Perubahan"));
             before = carriedRows();
+
+            // The cover list exported beside the file, byte for byte: the
+            // agent of the last document, a line per document written.
+            Report cover = PpkbTransfer::CoverList("ABC-000124");
+            cover.setPrintDate(QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
+            cover.exportText(home.file("EDIPPKB.TXT"));
+            const QByteArray text = readBytes(home.file("EDIPPKB.TXT"));
+            const QByteArray golden = readBytes(QFINDTESTDATA("data/EDIPPKB.TXT"));
+            if (text != golden)
+                writeBytes(QDir::current().filePath("EDIPPKB.TXT.actual"), text);
+            QCOMPARE(text, golden);
         }
         TestHome fresh;
         addReference(fresh);

@@ -48,8 +48,8 @@ private:
 
 // The marked lines (their cells, number first) whose document the list
 // would show otherwise now: changed, or deleted and stored anew under its
-// number, since the list was read. A line gone from the list is told as no
-// longer READY.
+// number, since the list was read. A READY document gone from the list has
+// been given to another agent meanwhile: it is changed too.
 QStringList changedSinceListed(const QList<QStringList>& shown, const QList<QStringList>& now)
 {
     QHash<QString, QStringList> byNumber;
@@ -58,7 +58,7 @@ QStringList changedSinceListed(const QList<QStringList>& shown, const QList<QStr
     QStringList changed;
     for (const QStringList& s : shown) {
         const auto it = byNumber.constFind(s.value(0));
-        if (it != byNumber.constEnd() && *it != s)
+        if (it == byNumber.constEnd() || *it != s)
             changed << s.value(0);
     }
     return changed;

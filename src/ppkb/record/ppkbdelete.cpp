@@ -53,27 +53,43 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
         return r;
     }
 
+    // The predecessor is named by the port's number when the port gave it
+    // one, else by the number of the document the follow-up was made from.
+    // Of documents sharing the port number, the one this document was made
+    // from is its predecessor; another document of that number keeps its
+    // flag.
+    const bool byPortNumber = !predecessor.isEmpty();
+    PpkbNumbering::Predecessor p, before;
+    if (byPortNumber || !madeFrom.isEmpty()) {
+        p = PpkbNumbering::FindPredecessor(predecessor, madeFrom, noaju);
+        if (p.found)
+            before = PpkbNumbering::FindPredecessor(p.portNumber, p.madeFrom, p.noaju);
+    }
+    // The document before the predecessor is marked as followed again (a
+    // cancellation opened it). One followed meanwhile by another document
+    // would have two follow-ups standing, and the ship would be set back
+    // from that follow-up's movement: that follow-up goes first.
+    if (before.found) {
+        const QString other = PpkbQueries::followUpOf(before.noaju, PpkbQueries::portNumberOf(before.noaju), p.noaju);
+        if (!other.isEmpty()) {
+            r.refusal = QStringLiteral("Dokumen %1 sudah mempunyai dokumen lanjutan %2.\r\n"
+                                       "Hapus dokumen lanjutan itu lebih dulu.")
+                            .arg(before.noaju, other);
+            return r;
+        }
+    }
+
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
     // Every cargo row of the PPKB goes with its header row.
     Database::exec(QStringLiteral("DELETE FROM tblDetilPPKB WHERE noaju = ?"), {noaju});
-    // The predecessor is named by the port's number when the port gave it
-    // one, else by the number of the document the follow-up was made from.
-    const bool byPortNumber = !predecessor.isEmpty();
     if (!byPortNumber && madeFrom.isEmpty()) {
         PpkbNumbering::SetStatusKapal(regkapal, QStringLiteral("00"));
-    } else {
-        // Of documents sharing the port number, the one this document was
-        // made from is its predecessor; another document of that number
-        // keeps its flag.
-        const PpkbNumbering::Predecessor p = PpkbNumbering::FindPredecessor(predecessor, madeFrom, noaju);
-        if (p.found) {
-            const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {p.noaju});
-            PpkbNumbering::SetStatusKapal(regkapal, allop);
-            const PpkbNumbering::Predecessor before = PpkbNumbering::FindPredecessor(p.portNumber, p.madeFrom, p.noaju);
-            if (before.found)
-                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {before.noaju});
-        }
+    } else if (p.found) {
+        const QString allop = p.allop.isNull() ? QString() : p.allop.toString();
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noaju = ?"), {p.noaju});
+        PpkbNumbering::SetStatusKapal(regkapal, allop);
+        if (before.found)
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {before.noaju});
     }
     t.commit();
     r.deleted = true;

@@ -46,14 +46,22 @@ std::optional<FollowUpState> followUpState(const QString& noaju)
                          !q.value(1).isNull() && q.value(1).toLongLong() != 0};
 }
 
-QString followUpOf(const QString& noaju, const QString& portNumber)
+QString followUpOf(const QString& noaju, const QString& portNumber, const QString& except)
 {
     const QString port = portNumber.trimmed();
+    // No exception: every other document may be the follow-up (a Null would match none).
+    const QString other = except.isNull() ? QStringLiteral("") : except;
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND (noajuasal = ? OR (? <> '' AND "
-                       "trim(noeksppkb) = ? AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
-        {noaju, noaju, port, port});
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND noaju <> ? AND (noajuasal = ? OR (? <> '' "
+                       "AND trim(noeksppkb) = ? AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
+        {noaju, other, noaju, port, port});
     return q.next() ? q.value(0).toString() : QString();
+}
+
+QString portNumberOf(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT noppkb FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString().trimmed() : QString();
 }
 
 std::optional<QString> storedStatus(const QString& noaju)

@@ -33,8 +33,10 @@ std::optional<FollowUpState> followUpState(const QString& noaju);
 // (portNumber); empty when none stands. A follow-up made here names the
 // document it was made from: one made from another document of the same
 // port number is not this one's. The last document of a chain holds
-// the ship's cycle code.
-QString followUpOf(const QString& noaju, const QString& portNumber);
+// the ship's cycle code. A follow-up numbered `except` is not counted.
+QString followUpOf(const QString& noaju, const QString& portNumber, const QString& except = QString());
+// The port's number of a stored document (empty without one).
+QString portNumberOf(const QString& noaju);
 // The status code of a stored document as stored now (Null as empty text);
 // nullopt when no document has the number.
 std::optional<QString> storedStatus(const QString& noaju);
