@@ -87,6 +87,8 @@ private slots:
     void statusWords_firstRowOnlyAndDirection();
     void statusWords_queuedRowBeforeAnOlderOne_data();
     void statusWords_queuedRowBeforeAnOlderOne();
+    void rejectionOnTheHeaderOutlivesLaterWords_data();
+    void rejectionOnTheHeaderOutlivesLaterWords();
     void print_golden_data();
     void print_golden();
     void print_olderStoredDates();
@@ -758,6 +760,45 @@ void TestManifestResponse::statusWords_queuedRowBeforeAnOlderOne()
                          {kCarA, ManifestFixture::kCarB})
                  .toString(),
              QStringLiteral("00,03"));
+}
+
+// A rejection reaches the header alone (its message row stays as sent): a
+// later word of that message moves the row, and the header keeps the answer.
+void TestManifestResponse::rejectionOnTheHeaderOutlivesLaterWords_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("header");  // table of the manifest
+    QTest::addColumn<QString>("answer");  // a fixture file, else the code the header takes
+    QTest::addColumn<QString>("snrf");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("row");     // the message row afterwards
+    QTest::addColumn<QString>("kept");    // the header afterwards
+    QTest::newRow("48 read, then COMPLETED") << kCarC << "tblOutManHeader" << "RESMANIF_reject48.FLT" << "SNRF000004"
+                                             << "COMPLETED" << "04" << "48";
+    QTest::newRow("47, then QUEUED") << kCarA << "tblInManHeader" << "47" << "SNRF000001" << "QUEUED" << "02" << "47";
+    QTest::newRow("05, then ERRORS") << kCarA << "tblInManHeader" << "05" << "SNRF000001" << "ERRORS" << "99" << "05";
+    QTest::newRow("sent header moves") << kCarA << "tblInManHeader" << "03" << "SNRF000001" << "QUEUED" << "02" << "02";
+}
+
+void TestManifestResponse::rejectionOnTheHeaderOutlivesLaterWords()
+{
+    QFETCH(QString, car);
+    QFETCH(QString, header);
+    QFETCH(QString, answer);
+    QFETCH(QString, snrf);
+    QFETCH(QString, word);
+    QFETCH(QString, row);
+    QFETCH(QString, kept);
+    TestHome home;
+    prepare(home);
+    if (answer.endsWith(QLatin1String(".FLT")))
+        QVERIFY(ResManifReader::ReadFile(place(home, answer), kToday).ok);
+    else
+        home.exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(header), {answer, car});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(snrf, word, QStringLiteral("20240321"), QStringLiteral("0800")),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = ?"), {snrf}).toString(), row);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(header), {car}).toString(), kept);
 }
 
 namespace {

@@ -70,8 +70,13 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     // around it (a row brought from another installation) and its case do
     // not make an inward message outward.
     const QString table = IsInwardDirection(direction) ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
-    // The header row of the manifest (car is its key).
-    Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {code, car});
+    // The header row of the manifest (car is its key), while its own code is
+    // below 05 too: a rejection the response gave the header alone (47, 48,
+    // 05) is the customs answer and outlives the later words of its message.
+    Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ? "
+                                  "AND CAST(trim(ifnull(status, '')) AS INTEGER) < 5")
+                       .arg(table),
+                   {code, car});
     t.commit();
     return Outcome::Updated;
 }

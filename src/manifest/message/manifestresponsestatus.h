@@ -21,8 +21,9 @@ public:
 
     // Writes the code of the word, the date and the time (stored as given)
     // into the first tblStatusKom row with that reference, and the code into
-    // the header of its manifest (inward for jndokumen "IN", else outward),
-    // in one transaction. A word outside the table writes nothing (an empty
+    // the header of its manifest (inward for jndokumen "IN", else outward)
+    // unless the header holds a final code of its own (a rejection, "05" and
+    // above), in one transaction. A word outside the table writes nothing (an empty
     // status is no status) and is noted in the diagnostic log. Throws KavError.
     static Outcome UpdateManifestStatus(const QString& snrf, const QString& word, const QString& date,
                                         const QString& time);
