@@ -2740,4 +2740,3 @@ void TestPpkbWindow::bc10ArrivalChangedWhileThePickerIsOpen()
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar(sql).toString(), before);
 }
-
