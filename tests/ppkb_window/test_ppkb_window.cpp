@@ -580,18 +580,23 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing_data()
 {
     QTest::addColumn<QString>("counter");
-    QTest::newRow("ordinary") << "000050";
+    QTest::addColumn<QString>("predecessor");
+    QTest::newRow("ordinary") << "000050" << "AG1-000007";
     // A counter that is not six digits: the number it begins with, in six.
-    QTest::newRow("short") << "50";
-    QTest::newRow("with letters") << "50X";
+    QTest::newRow("short") << "50" << "AG1-000007";
+    QTest::newRow("with letters") << "50X" << "AG1-000007";
+    // A document brought from elsewhere numbered without the hyphen: the
+    // follow-up is numbered as every document made here.
+    QTest::newRow("predecessor without hyphen") << "000050" << "AG1000007";
 }
 
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
 {
     QFETCH(QString, counter);
+    QFETCH(QString, predecessor);
     TestHome h;
     fixture(h, counter);
-    addDocument(h, "AG1-000007", "01");
+    addDocument(h, predecessor, "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
     DialogScript script;

@@ -275,7 +275,11 @@ void frmPPKBD::NewPPKB()
         Transaction t;
         // The counter is read in the transaction that advances it: a number
         // taken meanwhile in another copy of the program is not set back.
-        newnumber = predecessor.left(4) + PpkbNumbering::CounterNumber(ReadSetting(11));
+        // The predecessor's agent code, "-" and the counter: the form of
+        // every number made here, also after a predecessor brought from
+        // elsewhere in another form (without its hyphen), which the
+        // files would refuse in the follow-up.
+        newnumber = predecessor.left(3) + QLatin1Char('-') + PpkbNumbering::CounterNumber(ReadSetting(11));
         const std::optional<PpkbQueries::FollowUpState> now = PpkbQueries::followUpState(predecessor);
         if (!now)
             refusal = QStringLiteral("Dokumen PPKB %1 sudah tidak ada (dihapus).\r\n"
