@@ -1377,6 +1377,14 @@ void TestPpkbCore::shipRegisteredWithBlanksTakesItsCycleCode()
     QVERIFY(PpkbDelete::DeletePPKB("AG1-000124").deleted);
     QCOMPARE(cycles(), QString("01,00"));
     QCOMPARE(h.scalar("SELECT regkapal FROM tblKapal WHERE isfree = '01'").toString(), QString("reg0001 "));
+
+    // A document without a register number (brought from elsewhere) has no
+    // ship: ship rows whose register is blank are not its ship.
+    addShip(h, QStringLiteral(""));
+    addShip(h, QStringLiteral("  "));
+    PpkbNumbering::SetStatusKapal(QString(), QStringLiteral("13"));
+    PpkbNumbering::SetStatusKapal(QStringLiteral(" "), QStringLiteral("13"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblKapal WHERE isfree = '13'").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPpkbCore)

@@ -108,7 +108,11 @@ void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
     // Every ship row of the register number. The document holds the register
     // as the window showed it, without the blanks an older ship row may
     // carry around it: such a row is the document's ship all the same. Letter
-    // case counts no more than the column's own comparison lets it.
+    // case counts no more than the column's own comparison lets it. A
+    // document without a register number has no ship: ship rows with a
+    // blank register are not its ship.
+    if (regkapal.trimmed().isEmpty())
+        return;
     Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
                    {code, regkapal});
 }
