@@ -97,7 +97,7 @@ QStringList ReadyManifests(bool inward)
     return cars(QStringLiteral(
                     "SELECT a.car FROM %1 AS a WHERE coalesce("
                     " (SELECT t.Uraian FROM tblStatusKom AS s, tblTabel AS t WHERE s.car = a.car"
-                    "  AND trim(s.jndokumen) = '%2' AND trim(s.kodekirim) = 'Original'"
+                    "  AND trim(s.jndokumen) = '%2' COLLATE NOCASE AND trim(s.kodekirim) = 'Original' COLLATE NOCASE"
                     "  AND trim(t.KdTab) || trim(t.KdRec) = '01' || trim(s.status) ORDER BY s.rowid LIMIT 1),"
                     " CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) = 'READY'"
                     " ORDER BY a.car")

@@ -251,7 +251,7 @@ void applyBc10Numbers(const QString& car, const QList<RkspLine>& lines)
         if (number.isEmpty())
             continue;
         // The arrival rows of the document that hold the number, or hold none yet.
-        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND (TRIM(nobc) = ?"
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND (TRIM(nobc) = ? COLLATE NOCASE"
                                       " OR (? AND TRIM(COALESCE(nobc, '')) = ''))"),
                        {number, date(l), car, number, numbers.size() == 1});
     }
@@ -418,7 +418,7 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
             if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
                 for (const QString& direction : directions.value(l.car))
                     // Every status row of the car in one direction the file brings.
-                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ?"),
+                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE"),
                                    {l.car, direction});
             } else {
                 // Every status row of the car.

@@ -21,7 +21,7 @@ QString unsentManifests(bool inward)
                "SELECT a.car, a.car AS myCar, substr(a.car, -6) AS nodatang, substr(a.car, 13, 8) AS tgdatang, "
                "a.nmangk AS nmkapal, a.regkapal, %1, a.kodeagen, "
                "ifnull((SELECT t.Uraian FROM tblStatusKom AS s, tblTabel AS t WHERE s.car = a.car "
-               "AND trim(s.jndokumen) = ? AND trim(s.kodekirim) = 'Original' "
+               "AND trim(s.jndokumen) = ? COLLATE NOCASE AND trim(s.kodekirim) = 'Original' COLLATE NOCASE "
                "AND trim(t.KdTab) || trim(t.KdRec) = '01' || trim(s.status)), "
                "CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) AS uraian FROM %2 AS a "
                "WHERE a.car IS NOT NULL) "

@@ -316,7 +316,7 @@ qint64 moveStatus(const QString& snrf, const QString& word, const QString& date,
     if (rowid == 0) {
         QSqlQuery q = Database::exec(
             QStringLiteral("SELECT rowid FROM tblHeaderBayplanBkr WHERE %1 "
-                           "ORDER BY trim(ifnull(status, '')) = '02' DESC, trim(ifnull(status, '')) <> ? DESC, rowid LIMIT 1")
+                           "ORDER BY trim(ifnull(status, '')) = '02' DESC, trim(ifnull(status, '')) <> ? COLLATE NOCASE DESC, rowid LIMIT 1")
                 .arg(StoredReference::Is()),
             {snrf, code});
         // No bay plan carries the reference (yet): the run keeps the line

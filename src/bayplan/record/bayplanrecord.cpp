@@ -306,8 +306,8 @@ bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
 bool BayplanRecord::Held(const QString& noaju, const QString& tgaju)
 {
     const QString n = noaju.trimmed(), d = tgaju.trimmed();
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ? "
-                                         "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? AND trim(tgaju) = ?"),
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE trim(noaju) = ? COLLATE NOCASE AND trim(tgaju) = ? COLLATE NOCASE "
+                                         "UNION ALL SELECT 1 FROM tblDetilBayplanBkr WHERE trim(noaju) = ? COLLATE NOCASE AND trim(tgaju) = ? COLLATE NOCASE"),
                           {n, d, n, d})
         .next();
 }

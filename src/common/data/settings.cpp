@@ -224,7 +224,7 @@ void SaveConfigRow(const QString& code, const QString& mark, const QString& desc
 {
     Transaction tx;
     QSqlQuery found = Database::exec(
-        QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
+        QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? COLLATE NOCASE order by rowid"), {code});
     if (found.next())
         Database::exec(QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
                        {code, mark, description, found.value(0)});

@@ -21,8 +21,8 @@
 
 namespace {
 const char* const kKeyMatch =
-    "car = ? AND kdgrup = ? AND nopos = ? AND trim(ifnull(subpos, '')) = ifnull(?, '') "
-    "AND trim(ifnull(subsubpos, '')) = ifnull(?, '')";
+    "car = ? AND kdgrup = ? AND nopos = ? AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
+    "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE";
 
 QVariantList keyBinds(const ManifestPosKey& k)
 {
@@ -358,7 +358,7 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         for (const auto& [table, column] : tables)
             // The rows of the part and of its own parts.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
-                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '')")
+                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE")
                                .arg(table, column),
                            {key.car, key.kdgrup, key.nopos, subpos});
         // The parent pos row of the part.
@@ -372,12 +372,12 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         for (const auto& [table, column] : tables)
             // The rows of the part of a part.
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
-                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') AND trim(ifnull(subsubpos, '')) = ifnull(?, '')")
+                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE")
                                .arg(table, column),
                            {key.car, key.kdgrup, key.nopos, subpos, subsubpos});
         // The part row the part of a part came from.
         Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                                      "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                                      "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
                                       "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
                            .arg(t.tblDetil),
                        {key.car, key.kdgrup, key.nopos, subpos});

@@ -21,7 +21,7 @@ QString select(bool inward)
     return QStringLiteral("SELECT a.*, ifnull((SELECT %1 FROM tblStatusKom AS s, tblTabel AS t WHERE s.car = a.car "
                           "AND trim(s.jndokumen) = '%2' COLLATE NOCASE AND trim(s.kodekirim) = 'Original' COLLATE NOCASE "
                           "AND t.KdTab = '01' "
-                          "AND trim(t.KdRec) = trim(s.status)), CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) "
+                          "AND trim(t.KdRec) = trim(s.status) COLLATE NOCASE), CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) "
                           "AS uraian, substr(a.car, 13, 8) AS tgcar FROM %3 AS a")
         .arg(inward ? QStringLiteral("t.Uraian") : QStringLiteral("max(t.Uraian)"),
              inward ? QStringLiteral("IN") : QStringLiteral("OUT"), header(inward));

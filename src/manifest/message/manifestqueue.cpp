@@ -273,7 +273,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
 {
     QSqlQuery row = Database::exec(
         QStringLiteral("SELECT trim(ifnull(s.status, '')), (SELECT trim(t.Uraian) FROM tblTabel t WHERE trim(t.KdTab) = '01' "
-                       "AND trim(t.KdRec) = trim(s.status)) FROM tblStatusKom s WHERE trim(s.jndokumen) = ? COLLATE NOCASE AND s.car = ? "
+                       "AND trim(t.KdRec) = trim(s.status) COLLATE NOCASE) FROM tblStatusKom s WHERE trim(s.jndokumen) = ? COLLATE NOCASE AND s.car = ? "
                        "ORDER BY s.rowid LIMIT 1"),
         {direction.trimmed(), car});
     if (!row.next())

@@ -125,10 +125,10 @@ ReportData responseRows(Current& c, Report* report, Notices& notices)
     const QSqlDatabase db = ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices));
     ReportData rows = ReportData::fromQuery(db,
         QStringLiteral("SELECT DISTINCT car, kdgrup, kdres, tgres, wkres, nopos, subpos, kdkpbc, nodok, tgdok, keterangan "
-                       "FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ?"),
+                       "FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ? COLLATE NOCASE"),
         {c.request.car, c.code});
     QSqlQuery q = Database::exec(db,
-        QStringLiteral("SELECT kdgrup, nopos, subpos, tgres, keterangan FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ?"),
+        QStringLiteral("SELECT kdgrup, nopos, subpos, tgres, keterangan FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ? COLLATE NOCASE"),
         {c.request.car, c.code});
     if (q.next()) {
         c.kdgrup = q.value(0).toString();

@@ -44,7 +44,7 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE %1 "
                        "ORDER BY ifnull(status, '') = '02' DESC, "
-                       "(CAST(ifnull(status, '') AS INTEGER) < 5 AND trim(ifnull(status, '')) <> ?) DESC, rowid LIMIT 1")
+                       "(CAST(ifnull(status, '') AS INTEGER) < 5 AND trim(ifnull(status, '')) <> ? COLLATE NOCASE) DESC, rowid LIMIT 1")
             .arg(StoredReference::Is()),
         {snrf, code});
     if (!q.next())

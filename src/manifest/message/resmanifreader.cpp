@@ -138,7 +138,7 @@ void applyToStatusKom(const ManifestResponse& r, const QString& code, const QStr
     const QVariantList message{r.car.trimmed(), kind.trimmed(), r.jndokumen.trimmed()};
     // The status rows of the manifest's message of that kind and direction;
     // trim() drops the columns' collation, so NOCASE is named again.
-    const QString rows = QStringLiteral("TRIM(car) = ? AND TRIM(kodekirim) = ? COLLATE NOCASE "
+    const QString rows = QStringLiteral("TRIM(car) = ? COLLATE NOCASE AND TRIM(kodekirim) = ? COLLATE NOCASE "
                                         "AND TRIM(jndokumen) = ? COLLATE NOCASE");
     const QString notQueued = QStringLiteral(" AND TRIM(ifnull(status, '')) <> '02'");
     QSqlQuery sent = Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE ") + rows + notQueued, message);

@@ -282,7 +282,7 @@ private:
         m_report.setLandscape(true);
         m_report.setPrintDate(m_now);
         if (m_r.nihil) {
-            m_report.setQuery(QStringLiteral("SELECT * FROM tblGrup WHERE trim(kdgrup) = '01I'"));
+            m_report.setQuery(QStringLiteral("SELECT * FROM tblGrup WHERE trim(kdgrup) = '01I' COLLATE NOCASE"));
         } else {
             // The rows as they were written to tbltmpdatasourceman, in the
             // order its query (car, group, pos levels, rowid) reads them: the

@@ -146,11 +146,11 @@ bool posRowStillShown(const ManifestTables& tables, const QVariant& rid, const M
     if (!rid.isValid() || rid.isNull())
         return false;
     return firstValue(Database::exec(
-                          QStringLiteral("SELECT 1 FROM %1 WHERE id = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
-                                         "AND trim(ifnull(nopos, '')) = ifnull(?, '') "
-                                         "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
-                                         "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') "
-                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '')")
+                          QStringLiteral("SELECT 1 FROM %1 WHERE id = ? AND car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') COLLATE NOCASE "
+                                         "AND trim(ifnull(nopos, '')) = ifnull(?, '') COLLATE NOCASE "
+                                         "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
+                                         "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE "
+                                         "AND trim(ifnull(nobl, '')) = ifnull(?, '') COLLATE NOCASE")
                               .arg(tables.tblDetil),
                           {rid, key.car, key.kdgrup.trimmed(), key.nopos.trimmed(), key.subpos.trimmed(),
                            key.subsubpos.trimmed(), nobl.trimmed()}))
@@ -168,9 +168,9 @@ std::optional<QVariant> posRowOfBl(const ManifestTables& tables, const ManifestP
     if (byId)
         binds << rowId;
     return firstValue(Database::exec(
-        QStringLiteral("SELECT id FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') "
-                       "AND trim(ifnull(nopos, '')) = ifnull(?, '') AND trim(ifnull(subpos, '')) = ifnull(?, '') "
-                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') AND trim(ifnull(nobl, '')) = ifnull(?, '')%2 "
+        QStringLiteral("SELECT id FROM %1 WHERE car = ? AND trim(ifnull(kdgrup, '')) = ifnull(?, '') COLLATE NOCASE "
+                       "AND trim(ifnull(nopos, '')) = ifnull(?, '') COLLATE NOCASE AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
+                       "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE AND trim(ifnull(nobl, '')) = ifnull(?, '') COLLATE NOCASE%2 "
                        "ORDER BY id LIMIT 1")
             .arg(tables.tblDetil, byId ? QStringLiteral(" AND id = ?") : QString()),
         binds));
@@ -304,10 +304,10 @@ ListStatement statusRows(bool cancelMode)
     ListStatement st;
     st.sql = QStringLiteral(
         "SELECT rowid AS rid, snrf, car, kodekirim, jndokumen, kdkpbc, tgproses, jamproses, status, "
-        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) "
+        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) COLLATE NOCASE "
         "ORDER BY t.KdTab, t.KdRec LIMIT 1) AS uraian "
         "FROM tblStatusKom "
-        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status)) "
+        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) COLLATE NOCASE) "
         "AND rowid = (SELECT min(x.rowid) FROM tblStatusKom x WHERE x.snrf IS tblStatusKom.snrf "
         "AND x.car IS tblStatusKom.car AND x.kodekirim IS tblStatusKom.kodekirim "
         "AND x.jndokumen IS tblStatusKom.jndokumen AND x.kdkpbc IS tblStatusKom.kdkpbc "

@@ -60,8 +60,8 @@ QString ManifestRows::groupRowByKey(const ManifestTables& t)
 
 ManifestQuery ManifestRows::groupRowOfKey(const ManifestTables& t, const ManifestPosKey& k)
 {
-    return {QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND kdgrup = ? AND trim(ifnull(nopos, '')) = ? "
-                           "AND trim(ifnull(subpos, '')) = ? AND trim(ifnull(subsubpos, '')) = ? "
+    return {QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND kdgrup = ? AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE "
+                           "AND trim(ifnull(subpos, '')) = ? COLLATE NOCASE AND trim(ifnull(subsubpos, '')) = ? COLLATE NOCASE "
                            "ORDER BY nopos, subpos, subsubpos, rowid LIMIT 1")
                 .arg(t.tblDetil),
             {k.car, k.kdgrup, k.nopos.trimmed(), k.subpos.trimmed(), k.subsubpos.trimmed()}};

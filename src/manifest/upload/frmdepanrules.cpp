@@ -149,8 +149,8 @@ ListSql TargetListStatement(const QString& tblHeader, const QString& directionWo
     // a split would take out while the file's pos went into the outward one.
     const QString status = QStringLiteral(
         "ifnull((SELECT CASE WHEN ifnull(t.Uraian, '') = '' THEN '?" "?" "?' ELSE t.Uraian END "
-        "FROM tblStatusKom s, tblTabel t WHERE s.car = a.car AND trim(s.jndokumen) = ? "
-        "AND trim(s.kodekirim) = 'Original' AND trim(t.KdTab) = '01' AND trim(t.KdRec) = trim(s.status) LIMIT 1), "
+        "FROM tblStatusKom s, tblTabel t WHERE s.car = a.car AND trim(s.jndokumen) = ? COLLATE NOCASE "
+        "AND trim(s.kodekirim) = 'Original' COLLATE NOCASE AND trim(t.KdTab) = '01' AND trim(t.KdRec) = trim(s.status) COLLATE NOCASE LIMIT 1), "
         "'READY')");
     const bool inward = tblHeader.compare(QLatin1String("tblInManHeader"), Qt::CaseInsensitive) == 0;
     const QString posCount = inward

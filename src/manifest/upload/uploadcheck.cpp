@@ -408,7 +408,7 @@ Message UsedBaseRefusal(const UploadRequest& r)
     const QString base = r.header.carBase.trimmed();
     if (r.method != Method::NewManifest || base.isEmpty() || base != r.unusedBase.trimmed())
         return Message();
-    KeptStatement lookup(QStringLiteral("SELECT 1 FROM %1 WHERE trim(carrksp) = ? LIMIT 1")
+    KeptStatement lookup(QStringLiteral("SELECT 1 FROM %1 WHERE trim(carrksp) = ? COLLATE NOCASE LIMIT 1")
                              .arg(ManifestTables::of(r.direction).tblHeader));
     QSqlQuery& q = lookup.run({base});
     if (!q.next())

@@ -237,8 +237,8 @@ QString Import::storedStateRefusal() const
     const QString headerWord = GetStatusManifest(h.value(0).isNull() ? QString() : h.value(0).toString());
     const QString nobc11 = h.value(1).isNull() ? QString() : h.value(1).toString().trimmed();
     h.finish();
-    KeptStatement messageLookup(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ? AND trim(jndokumen) = ? "
-                                               "AND trim(kodekirim) = 'Original' ORDER BY rowid"));
+    KeptStatement messageLookup(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ? AND trim(jndokumen) = ? COLLATE NOCASE "
+                                               "AND trim(kodekirim) = 'Original' COLLATE NOCASE ORDER BY rowid"));
     QSqlQuery& m = messageLookup.run(
         {m_car, m_r.direction == ManifestDirection::Outward ? QStringLiteral("OUT") : QStringLiteral("IN")});
     QString word = headerWord;

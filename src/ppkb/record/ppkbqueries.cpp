@@ -53,7 +53,7 @@ QString followUpOf(const QString& noaju, const QString& portNumber, const QStrin
     const QString other = except.isNull() ? QStringLiteral("") : except;
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND noaju <> ? AND (noajuasal = ? OR (? <> '' "
-                       "AND trim(noeksppkb) = ? AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
+                       "AND trim(noeksppkb) = ? COLLATE NOCASE AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
         {noaju, other, noaju, port, port});
     return q.next() ? q.value(0).toString() : QString();
 }

@@ -99,7 +99,7 @@ QVariantMap AircraftRules::row(const QString& regkapal, const QString& nmkapal, 
 {
     // The list shows the name without its padding blanks.
     QVariantMap out = RefSql::firstRow(QStringLiteral("SELECT kdagen, regkapal, nmkapal, pemilikkapal, flag, rowid FROM tblKapal "
-                                                      "WHERE regkapal = ? ORDER BY trim(nmkapal) = ? DESC, rowid DESC LIMIT 1"),
+                                                      "WHERE regkapal = ? ORDER BY trim(nmkapal) = ? COLLATE NOCASE DESC, rowid DESC LIMIT 1"),
                                        {regkapal, nmkapal.trimmed()});
     const QVariant id = out.take(QStringLiteral("rowid"));
     if (rowId && id.isValid())
