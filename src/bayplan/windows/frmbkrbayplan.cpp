@@ -223,6 +223,7 @@ void frmBkrBayplan::ClearFields()
     for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
         l->clear();
     ui->lvDetil->clear();
+    m_seen.clear();
 }
 
 void frmBkrBayplan::ShowBayplan()
@@ -283,6 +284,12 @@ BayplanHeader storedHeader(const QVariantMap& r)
 void frmBkrBayplan::showRow(const QVariantMap& r)
 {
     const BayplanHeader h = storedHeader(r);
+    try {
+        m_seen = BayplanRecord::Seen(h.noaju, h.tgaju);
+    } catch (const KavError& e) {
+        m_seen.clear();
+        ShowErrorMessage(e);
+    }
     m_bound->show(r);
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
         refreshLabel(b);
@@ -589,6 +596,9 @@ void frmBkrBayplan::SaveBayplan()
     }
     ShowNotices(storedLookups);
     LockFields(true);
+    // The bay plan as this save stored it: the window's next action goes
+    // to it.
+    RefreshShown();
     ui->lblStatus->setText(shownWord);
     if (shownWord == u"EDIT")
         ShowStatusText(BayplanRecord::StatusReport(missing, 21, QStringLiteral("Status dokumen = EDIT")));
@@ -688,7 +698,7 @@ void frmBkrBayplan::addDetil()
     // A bay plan sent since it was shown keeps its cargo: said before the
     // clerk types a row the store would refuse.
     try {
-        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text());
+        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
             !locked.isEmpty()) {
             info(locked);
             RefreshShown();
@@ -724,7 +734,7 @@ void frmBkrBayplan::deleteDetil()
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown))
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, m_seen))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
@@ -742,6 +752,19 @@ void frmBkrBayplan::openDetil()
     QTreeWidgetItem* item = ui->lvDetil->currentItem();
     if (!item || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
+    // The cell of the bay plan shown, not of another stored since under its
+    // number and date.
+    try {
+        if (const QString changed = BayplanRecord::ChangedSince(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
+            !changed.isEmpty()) {
+            info(changed);
+            RefreshShown();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
     RefreshShown();
