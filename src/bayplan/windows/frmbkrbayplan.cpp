@@ -286,9 +286,10 @@ void frmBkrBayplan::showRow(const QVariantMap& r)
     const BayplanHeader h = storedHeader(r);
     try {
         m_seen = BayplanRecord::Seen(h.noaju, h.tgaju);
-    } catch (const KavError& e) {
+    } catch (const KavError&) {
+        // The store failing now is told by the read that shows the row, and
+        // by the cargo action that needs it.
         m_seen.clear();
-        ShowErrorMessage(e);
     }
     m_bound->show(r);
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
