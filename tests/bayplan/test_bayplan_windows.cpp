@@ -1005,7 +1005,8 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         for (const char* step : {"cargo window Simpan", "cargo window Tambah breakbulk",
-                                 "cargo window Tambah container", "Tambah Detil", "double click", "Hapus Detil"})
+                                 "cargo window Tambah container", "Tambah Detil", "double click", "Hapus Detil",
+                                 "Hapus Detil, during its question"})
             QTest::newRow(step) << QString(step);
     }
     void cargoOfABayplanStoredAnewElsewhereIsRefused()
@@ -1059,7 +1060,15 @@ private slots:
             QTreeWidget* list = a.widgets().lvDetil;
             QCOMPARE(list->topLevelItemCount(), 1);
             list->setCurrentItem(list->topLevelItem(0));
-            storeAnew();
+            if (step.endsWith("during its question"))
+                // The window is activated as the question closes.
+                script.meanwhile([&] {
+                    storeAnew();
+                    QEvent activate(QEvent::WindowActivate);
+                    QCoreApplication::sendEvent(&a, &activate);
+                });
+            else
+                storeAnew();
             if (step == "Tambah Detil") {
                 a.detailButton(BayplanDetailButton::Add)->click();
             } else if (step == "double click") {

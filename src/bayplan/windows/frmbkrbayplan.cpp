@@ -730,12 +730,16 @@ void frmBkrBayplan::deleteDetil()
     const QString cell = item->data(0, Qt::UserRole).toString();
     const BayplanRecord::CargoLine shown{item->text(0), item->text(1), item->text(2), item->text(3),
                                          item->text(4), item->text(5), cell};
+    // The bay plan as shown when the line was chosen: the window, activated
+    // as the question closes, shows another stored meanwhile under the
+    // number and date, and the line chosen was not of that one.
+    const QVariantMap seen = m_seen;
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, m_seen))
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
