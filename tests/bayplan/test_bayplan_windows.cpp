@@ -995,6 +995,42 @@ private slots:
         }
     }
 
+    // "Hapus" answered for the bay plan shown while another copy of the
+    // program changes it, or deletes it and restores another under its
+    // number and date, and the window, activated as the question closes,
+    // shows what is stored now: nothing is deleted and the clerk is told.
+    void deleteAnsweredForTheBayplanShown_data()
+    {
+        QTest::addColumn<QStringList>("elsewhere");
+        QTest::newRow("voyage changed") << QStringList{"UPDATE tblHeaderBayplanBkr SET novoy = 'V99'"};
+        QTest::newRow("deleted and stored anew")
+            << QStringList{"DELETE FROM tblHeaderBayplanBkr",
+                           "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, novoy, status) "
+                           "VALUES ('0000000001', '05-03-2026', 'V77', '01')"};
+    }
+    void deleteAnsweredForTheBayplanShown()
+    {
+        QFETCH(QStringList, elsewhere);
+        TestHome home;
+        addReference(home);
+        addPlanWithCargo("00");
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(w.widgets().txtNovoy->text(), QString("V12"));
+        script.meanwhile([&] {
+            for (const QString& statement : elsewhere)
+                home.exec(statement);
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&w, &activate);
+        });
+        script.answer(0).answer(0);
+        nav(&w, DeleteButton)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
+        QCOMPARE(script.prompts().first(), QString("Anda yakin akan menghapus data ini ?"));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!script.last().prompt.endsWith(u'?'));
+    }
+
     // Another copy of the program deletes the bay plan shown and restores
     // another under its number and date from a diskette (its voyage changed
     // at the sending installation, its cargo the same) while the cargo
