@@ -1007,6 +1007,10 @@ private slots:
             << QStringList{"DELETE FROM tblHeaderBayplanBkr",
                            "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, novoy, status) "
                            "VALUES ('0000000001', '05-03-2026', 'V77', '01')"};
+        QTest::newRow("deleted and stored anew as it was")
+            << QStringList{"CREATE TEMP TABLE was AS SELECT * FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
+                           "DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
+                           "INSERT INTO tblHeaderBayplanBkr SELECT * FROM was"};
     }
     void deleteAnsweredForTheBayplanShown()
     {
@@ -1014,8 +1018,13 @@ private slots:
         TestHome home;
         addReference(home);
         addPlanWithCargo("00");
+        // An earlier bay plan: the one stored anew takes a new row.
+        BayplanHeader earlier = completeHeader("0000000002");
+        earlier.tgaju = "04-03-2026";
+        BayplanRecord::Insert(earlier, "00");
         DialogScript script;
         frmBkrBayplan w;
+        QCOMPARE(w.widgets().txtNoaju->text(), QString("0000000001"));
         QCOMPARE(w.widgets().txtNovoy->text(), QString("V12"));
         script.meanwhile([&] {
             for (const QString& statement : elsewhere)
@@ -1025,7 +1034,7 @@ private slots:
         });
         script.answer(0).answer(0);
         nav(&w, DeleteButton)->click();
-        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toInt(), 1);
         QCOMPARE(script.prompts().first(), QString("Anda yakin akan menghapus data ini ?"));
         QCOMPARE(script.count(), 2);
         QVERIFY(!script.last().prompt.endsWith(u'?'));

@@ -227,7 +227,7 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
 }
 
 BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju,
-                                                        const QVariantMap& shown)
+                                                        const QVariantMap& shown, const QVariantMap& headerSeen)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
@@ -239,7 +239,8 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
     if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
                        shown, {}},
                       Database::main())
-        != BoundRowResult::Written) {
+            != BoundRowResult::Written
+        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()) {
         g.changedElsewhere = true;
         return g;
     }

@@ -92,7 +92,10 @@ public:
     // Header and cargo rows, removed only while the stored status permits it
     // and the header still holds what `shown` says (column -> the value the
     // window showed; a column not in it is not compared).
-    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {});
+    // With headerSeen (Seen as the window read it), also only while that
+    // header row is still the one stored.
+    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {},
+                                     const QVariantMap& headerSeen = {});
     // Why the bay plan's cargo rows may not be added or deleted now: its
     // message is on its way or answered (the stored status permits no edit),
     // and the rows stay as they were sent, or its header is gone (deleted
