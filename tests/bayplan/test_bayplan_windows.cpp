@@ -1004,7 +1004,7 @@ private slots:
         QTest::addColumn<QStringList>("elsewhere");
         QTest::newRow("voyage changed") << QStringList{"UPDATE tblHeaderBayplanBkr SET novoy = 'V99'"};
         QTest::newRow("deleted and stored anew")
-            << QStringList{"DELETE FROM tblHeaderBayplanBkr",
+            << QStringList{"DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
                            "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, novoy, status) "
                            "VALUES ('0000000001', '05-03-2026', 'V77', '01')"};
         QTest::newRow("deleted and stored anew as it was")
