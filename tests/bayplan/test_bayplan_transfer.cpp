@@ -172,6 +172,13 @@ private slots:
         QTest::newRow("CR-only line ends") << crOnly << QStringLiteral("baris 1: baris diakhiri CR tanpa LF");
         QTest::newRow("NUL bytes") << QByteArray(300, '\0') << QStringLiteral("baris 1: berisi byte NUL");
         QTest::newRow("no bay plan") << QByteArray("XYZ001 lain\r\n") << QStringLiteral("tidak berisi bay plan");
+        for (const char* key : {"noaju", "tgaju"}) {
+            QVariantMap h{{"noaju", "0000000041"}, {"tgaju", "05-03-2026"}};
+            h.remove(QString::fromLatin1(key));
+            QTest::addRow("a bay plan without its %s", key)
+                << whole + BayplanTransfer::HeaderLine(h).toLatin1() + "\r\n"
+                << QStringLiteral("baris 5: nomor atau tanggal agenda kosong.");
+        }
         const int cellLine = int(whole.indexOf("DTL001"));
         QTest::newRow("a cell given twice")
             << whole + whole.mid(cellLine, whole.indexOf("\r\n", cellLine) + 2 - cellLine)

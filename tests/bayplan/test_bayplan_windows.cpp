@@ -10,6 +10,7 @@
 #include "bayplan/record/bayplanstatus.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplantransfer.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/ui_frmbkrbayplan.h"
 #include "bayplan/windows/frmdetilbayplan.h"
@@ -188,6 +189,45 @@ private slots:
         // The cargo buttons open the cargo window for a new cell.
         w.detailButton(BayplanDetailButton::Add)->click();
         QCOMPARE(g_lastCell, QString());
+    }
+
+    // Right after its own save, added or changed, the bay plan shown is the
+    // one stored: "Tambah Detil" opens its cargo window and "Hapus" asks and
+    // deletes it, without telling of a change made elsewhere.
+    void actionsRightAfterTheSave_data()
+    {
+        QTest::addColumn<bool>("added");
+        QTest::newRow("added") << true;
+        QTest::newRow("changed") << false;
+    }
+    void actionsRightAfterTheSave()
+    {
+        QFETCH(bool, added);
+        TestHome home;
+        addReference(home);
+        WriteSetting(12, "0000000001");
+        if (!added)
+            BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        if (added) {
+            nav(&w, AddButton)->click();
+            fill(&w, completeHeader("0000000001"));
+        } else {
+            nav(&w, EditButton)->click();
+            type(w.widgets().txtNovoy, "V99");
+        }
+        script.answer(0).answer(QVariant());
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.isEditing());
+        g_lastCell = "unset";
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastCell, QString());
+        script.clear();
+        script.answer(0);
+        nav(&w, DeleteButton)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin akan menghapus data ini ?"});
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
     }
 
     // "Cek" while a stored bay plan is changed judges the typed boxes and
@@ -953,6 +993,146 @@ private slots:
                                                        "dapat ditambah atau dihapus."));
             }
         }
+    }
+
+    // "Hapus" answered for the bay plan shown while another copy of the
+    // program changes it, or deletes it and restores another under its
+    // number and date, and the window, activated as the question closes,
+    // shows what is stored now: nothing is deleted and the clerk is told.
+    void deleteAnsweredForTheBayplanShown_data()
+    {
+        QTest::addColumn<QStringList>("elsewhere");
+        QTest::newRow("voyage changed") << QStringList{"UPDATE tblHeaderBayplanBkr SET novoy = 'V99'"};
+        QTest::newRow("deleted and stored anew")
+            << QStringList{"DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
+                           "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, novoy, status) "
+                           "VALUES ('0000000001', '05-03-2026', 'V77', '01')"};
+        QTest::newRow("deleted and stored anew as it was")
+            << QStringList{"CREATE TEMP TABLE was AS SELECT * FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
+                           "DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
+                           "INSERT INTO tblHeaderBayplanBkr SELECT * FROM was"};
+    }
+    void deleteAnsweredForTheBayplanShown()
+    {
+        QFETCH(QStringList, elsewhere);
+        TestHome home;
+        addReference(home);
+        addPlanWithCargo("00");
+        // An earlier bay plan: the one stored anew takes a new row.
+        BayplanHeader earlier = completeHeader("0000000002");
+        earlier.tgaju = "04-03-2026";
+        BayplanRecord::Insert(earlier, "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(w.widgets().txtNoaju->text(), QString("0000000001"));
+        QCOMPARE(w.widgets().txtNovoy->text(), QString("V12"));
+        script.meanwhile([&] {
+            for (const QString& statement : elsewhere)
+                home.exec(statement);
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&w, &activate);
+        });
+        script.answer(0).answer(0);
+        nav(&w, DeleteButton)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toInt(), 1);
+        QCOMPARE(script.prompts().first(), QString("Anda yakin akan menghapus data ini ?"));
+        QCOMPARE(script.count(), 2);
+        QVERIFY(!script.last().prompt.endsWith(u'?'));
+    }
+
+    // Another copy of the program deletes the bay plan shown and restores
+    // another under its number and date from a diskette (its voyage changed
+    // at the sending installation, its cargo the same) while the cargo
+    // window is open on it, or before a cargo button of the entry window is
+    // pressed. Nothing is added to, opened in or deleted from the bay plan
+    // stored anew; the clerk is told.
+    void cargoOfABayplanStoredAnewElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char* step : {"cargo window Simpan", "cargo window Tambah breakbulk",
+                                 "cargo window Tambah container", "Tambah Detil", "double click", "Hapus Detil",
+                                 "Hapus Detil, during its question"})
+            QTest::newRow(step) << QString(step);
+    }
+    void cargoOfABayplanStoredAnewElsewhereIsRefused()
+    {
+        QFETCH(QString, step);
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm b = cargoRow("Breakbulk", "0300101");
+        b.nama = "PIPA BESI";
+        const BayplanHeader h = addPlanWithCargo("00", b);
+        const QString flt = home.file("BAYPLAN.FLT");
+        {
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
+            QFile f(flt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V12'");
+        }
+        OtherCopyProcess other(home);
+        const auto storeAnew = [&] {
+            QVERIFY2(other.run({"bayplan-delete", h.noaju, h.tgaju}) == 0, qPrintable(other.error()));
+            QVERIFY2(other.run({"bayplan-restore", flt}) == 0, qPrintable(other.error()));
+        };
+        DialogScript script;
+        g_lastCell = "unset";
+        if (step.startsWith("cargo window")) {
+            frmDetilBayplan n;
+            const bool furtherCell = step.endsWith("breakbulk");
+            script.act([&](QObject*) {
+                const auto& ui = n.widgets();
+                storeAnew();
+                script.answer(0).answer(0);
+                if (step.endsWith("Simpan")) {
+                    ui.cboJnsBarang->setEditText("Container");
+                    ui.txtLokasiSel->setText("0010203");
+                    n.button(DetilBayplanButton::Save)->click();
+                } else if (furtherCell) {
+                    ui.txtNextSelBB->setText("0300102");
+                    ui.cmdAddSel->click();
+                } else {
+                    ui.cboJnsBarang->setEditText("Breakbulk dalam container");
+                    ui.txtLokasiSel->setText("0400101");
+                    ui.txtNextSelCT->setText("0400102");
+                    ui.cmdAddCont->click();
+                }
+            });
+            n.ShowDetil(h.noaju, h.tgaju, furtherCell ? "0300101" : "");
+        } else {
+            frmBkrBayplan a;
+            a.show();
+            QTreeWidget* list = a.widgets().lvDetil;
+            QCOMPARE(list->topLevelItemCount(), 1);
+            list->setCurrentItem(list->topLevelItem(0));
+            if (step.endsWith("during its question"))
+                // The window is activated as the question closes.
+                script.meanwhile([&] {
+                    storeAnew();
+                    QEvent activate(QEvent::WindowActivate);
+                    QCoreApplication::sendEvent(&a, &activate);
+                });
+            else
+                storeAnew();
+            if (step == "Tambah Detil") {
+                a.detailButton(BayplanDetailButton::Add)->click();
+            } else if (step == "double click") {
+                emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+            } else {
+                script.answer(0).answer(0);
+                a.detailButton(BayplanDetailButton::Delete)->click();
+            }
+            QCOMPARE(g_lastCell, QString("unset"));
+            // The window shows the bay plan stored now.
+            QCOMPARE(a.widgets().txtNovoy->text(), QString("V99"));
+        }
+        QCOMPARE(script.last().prompt,
+                 QString("Bayplan 0000000001 telah diubah atau dihapus di tempat lain sejak ditampilkan; detil "
+                         "barangnya tidak diproses.\r\nTampilkan kembali bayplan itu di layar Bayplan, lalu ulangi."));
+        QCOMPARE(home.scalar("SELECT novoy || '|' || (SELECT group_concat(lokasi_sel) FROM tblDetilBayplanBkr) "
+                             "FROM tblHeaderBayplanBkr")
+                     .toString(),
+                 QString("V99|0300101"));
     }
 
     // The cargo window shows a stored first cell (opened for it from the

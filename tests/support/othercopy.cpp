@@ -62,6 +62,9 @@
 //                      the bay plan window's "Hapus"
 //   bayplan-cell-delete <noaju> <tgaju> <cell>
 //                      the bay plan cargo window's "Hapus Detil" of a cell
+//   bayplan-restore <path>
+//                      the bay plan diskette restore's "&Restore" of that
+//                      BAYPLAN.FLT
 //   ppkb-hold <noaju> <column>=<value> [ms]
 //                      as hold, on the PPKB header of that number
 //   ppkb-delete <noaju>
@@ -85,6 +88,7 @@
 // output); 2: wrong arguments.
 #include "arrival/rksp/agendarenumber.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplantransfer.h"
 #include "common/data/sessioncarryover.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/exchange/arrivalloader.h"
@@ -401,6 +405,14 @@ int main(int argc, char** argv)
             Database::openMain();
             SessionCarryOver::instance().var_mKdagen = QStringLiteral("AG1");
             return jksp(action, args);
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("bayplan-restore")) {
+        try {
+            Database::openMain();
+            return BayplanTransfer::Restore(args[3]) > 0 ? 0 : refused(QStringLiteral("nothing restored"));
         } catch (const KavError& e) {
             return refused(e.description());
         }

@@ -24,13 +24,15 @@ namespace {
 // the case of its letters, as the key compares them: "01A0203" is held by
 // "01a0203" that another installation stored.
 void insert(const QStringList& columns, const QVariantList& values, const QString& cellBox,
-            const std::optional<QVariantMap>& firstShown = {})
+            const std::optional<QVariantMap>& firstShown = {}, const QVariantMap& headerSeen = {})
 {
     const qsizetype at = columns.indexOf(QStringLiteral("lokasi_sel"));
     const QString cell = values.at(at).toString();
     Transaction t;
-    // A bay plan whose message is on its way keeps the cargo it was sent with.
-    BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString());
+    // A bay plan whose message is on its way keeps the cargo it was sent
+    // with; one stored anew under the number and date since the window
+    // read it keeps its own.
+    BayplanRecord::RefuseLockedCargo(values.at(0).toString(), values.at(1).toString(), headerSeen);
     // A further cell belongs to the cargo the clerk saw in its first cell:
     // that cargo changed, deleted or replaced by other cargo elsewhere since
     // the window showed it takes no further cell.
@@ -127,7 +129,8 @@ QVariant BayplanCargo::Whole(const QString& box, const QString& field, qint64 mi
     return qint64(v);
 }
 
-bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f)
+bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
+                               const QVariantMap& headerSeen)
 {
     const QString code = KindCode(f.kind);
     if (code.isNull())
@@ -140,7 +143,7 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
                 Real(f.berat, "Berat"), TextOrEmpty(f.kdpemilik), TextOrEmpty(f.nmpemilik), TextOrEmpty(f.bahaya),
                 TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(cell),
                 TextOrEmpty(f.mode), TextOrEmpty(f.iso)},
-               kFirstCellBox);
+               kFirstCellBox, {}, headerSeen);
         return true;
     }
     QStringList cols{"noaju",      "tgaju",    "jnbarang", "lokasi_sel", "nmbarang", "brbarang",
@@ -172,12 +175,13 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
              << Whole(f.dimTinggi, "Tinggi Kelebihan", kInt32Min, kInt32Max) << QStringLiteral("FULL")
              << TextOrEmpty(f.iso);
     }
-    insert(cols, vals, kFirstCellBox);
+    insert(cols, vals, kFirstCellBox, {}, headerSeen);
     return true;
 }
 
 void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                     const QString& nextCell, const std::optional<QVariantMap>& firstShown)
+                                     const QString& nextCell, const std::optional<QVariantMap>& firstShown,
+                                     const QVariantMap& headerSeen)
 {
     insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nmbarang", "brbarang", "kdagenbrg", "nmagenbrg",
             "pjbarang", "lbbarang", "tgbarang", "temperatur", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
@@ -188,11 +192,12 @@ void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju,
             Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
             TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim),
             TextOrEmpty(f.cell)},
-           kNextCellBox, firstShown);
+           kNextCellBox, firstShown, headerSeen);
 }
 
 void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                          const QString& nextCell, const std::optional<QVariantMap>& firstShown)
+                                          const QString& nextCell, const std::optional<QVariantMap>& firstShown,
+                                          const QVariantMap& headerSeen)
 {
     const QVariant weight = Real(f.berat, "Berat");
     insert({"noaju", "tgaju", "jnbarang", "nmbarang", "brbarang", "pjbarang", "lbbarang", "tgbarang",
@@ -204,7 +209,7 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
             TextOrEmpty(f.kodeMilik), TextOrEmpty(f.namaMilik), TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat),
             TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(f.cell), TextOrEmpty(f.mode),
             TextOrEmpty(f.iso)},
-           kNextCellBox, firstShown);
+           kNextCellBox, firstShown, headerSeen);
 }
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)

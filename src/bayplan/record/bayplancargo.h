@@ -26,17 +26,23 @@ public:
 
     // The first cell's row by the form's kind. Returns false when the kind is
     // none of the three (nothing written). Throws KavError.
-    static bool InsertFirst(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f);
+    // With headerSeen (BayplanRecord::Seen as the window read it), only
+    // while the bay plan's header is still stored so: another stored since
+    // under its number and date is refused (BayplanRefusal).
+    static bool InsertFirst(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
+                            const QVariantMap& headerSeen = {});
     // A further breakbulk cell nextCell pointing to the form's cell. With
     // the first cell's row as the window showed it (firstShown), only while
     // that row is still stored so: one changed, deleted or stored anew
     // elsewhere since is refused (BayplanRefusal) and nothing is written.
     static void InsertFurtherCell(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                  const QString& nextCell, const std::optional<QVariantMap>& firstShown = {});
+                                  const QString& nextCell, const std::optional<QVariantMap>& firstShown = {},
+                                  const QVariantMap& headerSeen = {});
     // A further container in cell nextCell pointing to the form's cell;
     // firstShown as for InsertFurtherCell.
     static void InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
-                                       const QString& nextCell, const std::optional<QVariantMap>& firstShown = {});
+                                       const QString& nextCell, const std::optional<QVariantMap>& firstShown = {},
+                                       const QVariantMap& headerSeen = {});
 
     // The stored row of one cell (all columns by name); none without a row.
     static std::optional<QVariantMap> Load(const QString& noaju, const QString& tgaju, const QString& cell);

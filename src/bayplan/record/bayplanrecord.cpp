@@ -227,7 +227,7 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
 }
 
 BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju,
-                                                        const QVariantMap& shown)
+                                                        const QVariantMap& shown, const QVariantMap& headerSeen)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
@@ -239,7 +239,8 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
     if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
                        shown, {}},
                       Database::main())
-        != BoundRowResult::Written) {
+            != BoundRowResult::Written
+        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()) {
         g.changedElsewhere = true;
         return g;
     }
@@ -251,7 +252,35 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
     return g;
 }
 
-QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju)
+QVariantMap BayplanRecord::Seen(const QString& noaju, const QString& tgaju)
+{
+    // Not its status and message columns: queueing, cancelling and the
+    // communication run move them, and the cargo's own writes the status;
+    // the status decides on its own whether cargo may change.
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT rowid AS kav_rowid, noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, novoy, "
+                       "bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan "
+                       "FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+        {noaju, tgaju});
+    QVariantMap row;
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toLower(), q.value(i));
+    }
+    return row;
+}
+
+QString BayplanRecord::ChangedSince(const QString& noaju, const QString& tgaju, const QVariantMap& seen)
+{
+    if (seen.isEmpty() || Seen(noaju, tgaju) == seen)
+        return QString();
+    return QStringLiteral("Bayplan %1 telah diubah atau dihapus di tempat lain sejak ditampilkan; detil barangnya "
+                          "tidak diproses.\r\nTampilkan kembali bayplan itu di layar Bayplan, lalu ulangi.")
+        .arg(noaju.trimmed());
+}
+
+QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju, const QVariantMap& seen)
 {
     const Guarded g = storedStatus(noaju, tgaju);
     // Deleted since it was shown (in another window): a row stored now would
@@ -261,7 +290,7 @@ QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju)
             .arg(noaju.trimmed());
     const QString word = GetStatusBayplan(g.stored);
     if (CanEdit(word))
-        return QString();
+        return ChangedSince(noaju, tgaju, seen);
     QString text = QStringLiteral("Bayplan %1 berstatus %2: detil barangnya tidak dapat ditambah atau dihapus lagi.")
                        .arg(noaju.trimmed(), !word.isEmpty()       ? word
                                              : !g.stored.isEmpty() ? g.stored
@@ -271,9 +300,9 @@ QString BayplanRecord::CargoLocked(const QString& noaju, const QString& tgaju)
     return text;
 }
 
-void BayplanRecord::RefuseLockedCargo(const QString& noaju, const QString& tgaju)
+void BayplanRecord::RefuseLockedCargo(const QString& noaju, const QString& tgaju, const QVariantMap& seen)
 {
-    if (const QString why = CargoLocked(noaju, tgaju); !why.isEmpty())
+    if (const QString why = CargoLocked(noaju, tgaju, seen); !why.isEmpty())
         throw BayplanRefusal(why);
 }
 
@@ -368,12 +397,13 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 }
 
 bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
-                               const std::optional<CargoLine>& shown)
+                               const std::optional<CargoLine>& shown, const QVariantMap& headerSeen)
 {
     Transaction t;
     // The status as stored now: a bay plan sent since it was shown keeps
-    // the cargo it was sent with.
-    RefuseLockedCargo(noaju, tgaju);
+    // the cargo it was sent with; one stored anew under its number and date
+    // keeps its own.
+    RefuseLockedCargo(noaju, tgaju, headerSeen);
     // A cell is the same cell with or without blanks around it (the cargo
     // window refuses a second row for it), but an older database can hold
     // two rows of one cell told apart only by them: the row meant is the one

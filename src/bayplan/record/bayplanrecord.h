@@ -92,15 +92,30 @@ public:
     // Header and cargo rows, removed only while the stored status permits it
     // and the header still holds what `shown` says (column -> the value the
     // window showed; a column not in it is not compared).
-    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {});
+    // With headerSeen (Seen as the window read it), also only while that
+    // header row is still the one stored.
+    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {},
+                                     const QVariantMap& headerSeen = {});
     // Why the bay plan's cargo rows may not be added or deleted now: its
     // message is on its way or answered (the stored status permits no edit),
     // and the rows stay as they were sent, or its header is gone (deleted
     // since it was shown). Empty when they may. Read inside the caller's
     // transaction.
-    static QString CargoLocked(const QString& noaju, const QString& tgaju);
+    // With `seen` (Seen as the window read it), also when the header
+    // stored now is another: changed elsewhere, or deleted and another bay
+    // plan stored under its number and date.
+    static QString CargoLocked(const QString& noaju, const QString& tgaju, const QVariantMap& seen = {});
     // Throws BayplanRefusal with CargoLocked's words when it gives any.
-    static void RefuseLockedCargo(const QString& noaju, const QString& tgaju);
+    static void RefuseLockedCargo(const QString& noaju, const QString& tgaju, const QVariantMap& seen = {});
+    // The header row as stored now, with its rowid, but for its status and
+    // message columns: a window keeps it as it shows the bay plan, since
+    // nothing but the number and date names a bay plan and another program
+    // may delete it and store another under them. Empty when there is none.
+    // Throws KavError.
+    static QVariantMap Seen(const QString& noaju, const QString& tgaju);
+    // Why the bay plan stored now is not the one `seen` shows (empty `seen`:
+    // nothing known, never refused); empty when it is. Throws KavError.
+    static QString ChangedSince(const QString& noaju, const QString& tgaju, const QVariantMap& seen);
     // "Cek": READY only while the stored status is still EDIT and
     // `missingNow` (the check of the stored bay plan, run in the same
     // transaction, so a change stored elsewhere since the check was shown
@@ -136,8 +151,9 @@ public:
     // list showed, only while the cell's row still reads as that line:
     // false, nothing deleted, when it was changed, or deleted and other
     // cargo stored in the cell, since.
+    // headerSeen as for CargoLocked.
     static bool DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
-                           const std::optional<CargoLine>& shown = std::nullopt);
+                           const std::optional<CargoLine>& shown = std::nullopt, const QVariantMap& headerSeen = {});
     // Whether the bay plan has a cargo row. Throws KavError.
     static bool HasCargo(const QString& noaju, const QString& tgaju);
 

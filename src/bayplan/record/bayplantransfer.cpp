@@ -316,6 +316,10 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
             v << QString(DocStatus::Ready);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
+            // A bay plan without its number or date could be neither found,
+            // changed nor deleted here: the line is not one this system writes.
+            if (noaju.isEmpty() || tgaju.isEmpty())
+                refuse(QStringLiteral("baris %1: nomor atau tanggal agenda kosong.").arg(lineNo));
             haveHeader = true;
             // Held with blanks around its number or date (as an older
             // database can store them) it is the same bay plan: the file

@@ -223,6 +223,7 @@ void frmBkrBayplan::ClearFields()
     for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
         l->clear();
     ui->lvDetil->clear();
+    m_seen.clear();
 }
 
 void frmBkrBayplan::ShowBayplan()
@@ -283,6 +284,13 @@ BayplanHeader storedHeader(const QVariantMap& r)
 void frmBkrBayplan::showRow(const QVariantMap& r)
 {
     const BayplanHeader h = storedHeader(r);
+    try {
+        m_seen = BayplanRecord::Seen(h.noaju, h.tgaju);
+    } catch (const KavError&) {
+        // The store failing now is told by the read that shows the row, and
+        // by the cargo action that needs it.
+        m_seen.clear();
+    }
     m_bound->show(r);
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
         refreshLabel(b);
@@ -450,13 +458,16 @@ void frmBkrBayplan::DeleteBayplan()
         return;
     }
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    // The bay plan the question is answered for: the window, activated as
+    // the question closes, shows what another program stored meanwhile.
+    const QVariantMap asked = m_bound->stored(), askedRow = m_seen;
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
         // The status is read again where the rows are removed: it may have
         // moved on while the question was open.
-        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, m_bound->stored());
+        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, asked, askedRow);
         if (g.changedElsewhere) {
             // Not the bay plan the clerk saw: the one stored now is shown.
             openRecordset();
@@ -589,6 +600,9 @@ void frmBkrBayplan::SaveBayplan()
     }
     ShowNotices(storedLookups);
     LockFields(true);
+    // The bay plan as this save stored it: the window's next action goes
+    // to it.
+    RefreshShown();
     ui->lblStatus->setText(shownWord);
     if (shownWord == u"EDIT")
         ShowStatusText(BayplanRecord::StatusReport(missing, 21, QStringLiteral("Status dokumen = EDIT")));
@@ -688,7 +702,7 @@ void frmBkrBayplan::addDetil()
     // A bay plan sent since it was shown keeps its cargo: said before the
     // clerk types a row the store would refuse.
     try {
-        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text());
+        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
             !locked.isEmpty()) {
             info(locked);
             RefreshShown();
@@ -719,12 +733,16 @@ void frmBkrBayplan::deleteDetil()
     const QString cell = item->data(0, Qt::UserRole).toString();
     const BayplanRecord::CargoLine shown{item->text(0), item->text(1), item->text(2), item->text(3),
                                          item->text(4), item->text(5), cell};
+    // The bay plan as shown when the line was chosen: the window, activated
+    // as the question closes, shows another stored meanwhile under the
+    // number and date, and the line chosen was not of that one.
+    const QVariantMap seen = m_seen;
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown))
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
@@ -742,6 +760,19 @@ void frmBkrBayplan::openDetil()
     QTreeWidgetItem* item = ui->lvDetil->currentItem();
     if (!item || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
+    // The cell of the bay plan shown, not of another stored since under its
+    // number and date.
+    try {
+        if (const QString changed = BayplanRecord::ChangedSince(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
+            !changed.isEmpty()) {
+            info(changed);
+            RefreshShown();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
     ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
     RefreshShown();

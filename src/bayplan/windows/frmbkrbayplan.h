@@ -91,6 +91,10 @@ private:
     std::unique_ptr<Ui::frmBkrBayplan> ui;
     BoundBoxes* m_bound = nullptr;
     QList<QVariantMap> m_rows;
+    // The shown bay plan's header as stored when it was shown
+    // (BayplanRecord::Seen): its cargo is added, opened and deleted only
+    // while that header is still stored so.
+    QVariantMap m_seen;
     int m_pos = -1;
     QString m_agent;
     bool m_editing = false;

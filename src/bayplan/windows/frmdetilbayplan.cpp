@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
@@ -76,6 +77,14 @@ void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, 
     strnoaju = mynoaju;
     strtgaju = myTgaju;
     strFirstSel = myFirstSel;
+    // The bay plan as the window opens on it: another stored under its
+    // number and date meanwhile takes no cargo typed here.
+    m_headerSeen.clear();
+    try {
+        m_headerSeen = BayplanRecord::Seen(strnoaju, strtgaju);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     if (!strFirstSel.isEmpty())
         LoadDetil(strnoaju, strtgaju, strFirstSel);
     DialogSeam::runModal(this, [this] { exec(); });
@@ -252,7 +261,7 @@ void frmDetilBayplan::simpan()
     bool stored = false;
     try {
         const BayplanCargoForm f = form();
-        stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, f);
+        stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, f, m_headerSeen);
         // The window shows the cargo it stored: a further cell added later
         // belongs to that cargo, not to cargo another program stores in the
         // cell after deleting it.
@@ -288,7 +297,7 @@ void frmDetilBayplan::addSel()
         confirm(QStringLiteral("Anda yakin menambahkan lokasi sel ini bereferensi dengan ") + first +
                 QStringLiteral(" ?"))) {
         try {
-            BayplanCargo::InsertFurtherCell(strnoaju, strtgaju, form(), next, shownFirst());
+            BayplanCargo::InsertFurtherCell(strnoaju, strtgaju, form(), next, shownFirst(), m_headerSeen);
         } catch (const BayplanRefusal& r) {
             // The typed cell stays for the clerk to correct.
             refuse(r, ui->txtNextSelBB);
@@ -308,7 +317,8 @@ void frmDetilBayplan::addCont()
         confirm(QStringLiteral("Anda yakin menambahkan lokasi ini bereferensi dengan ") + first +
                 QStringLiteral(" ?"))) {
         try {
-            BayplanCargo::InsertFurtherContainer(strnoaju, strtgaju, form(), ui->txtNextSelCT->text(), shownFirst());
+            BayplanCargo::InsertFurtherContainer(strnoaju, strtgaju, form(), ui->txtNextSelCT->text(), shownFirst(),
+                                                 m_headerSeen);
         } catch (const BayplanRefusal& r) {
             // The container's typed boxes stay for the clerk to correct.
             refuse(r, ui->txtNextSelCT);

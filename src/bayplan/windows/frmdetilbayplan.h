@@ -57,6 +57,9 @@ private:
 
     // The first cell's row as LoadDetil showed it; none for a new cell.
     std::optional<QVariantMap> m_shown;
+    // The bay plan's header as ShowDetil found it (BayplanRecord::Seen);
+    // empty, nothing is compared.
+    QVariantMap m_headerSeen;
     // The row shown, while the first cell box still names its cell.
     std::optional<QVariantMap> shownFirst() const;
 
