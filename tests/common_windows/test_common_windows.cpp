@@ -172,6 +172,7 @@ private slots:
     void advancedSaveAfterDeletingTheShownRow();
     void advancedSaveRefusesARowChangedMeanwhile();
     void advancedRetypedCodeStillNamesTheRowTaken();
+    void advancedOfTwoRowsWithOneCodeChangesTheLineTaken();
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
@@ -983,6 +984,38 @@ void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken()
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(stored(), QStringLiteral("[009]y/q"));
+}
+
+// An older database keeps configuration rows without a unique code: of two
+// rows with one code, the line taken is the row shown and changed, alone.
+void TestCommonWindows::advancedOfTwoRowsWithOneCodeChangesTheLineTaken()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DROP TABLE tblconfigurasi"));
+    home.exec(QStringLiteral("CREATE TABLE tblconfigurasi (code TEXT COLLATE NOCASE, mark TEXT COLLATE NOCASE, "
+                             "description TEXT COLLATE NOCASE)"));
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a'), ('009', 'y', 'b')"));
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("y"), Qt::MatchExactly, 1).value(0);
+    QVERIFY(line);
+    ui.lst_adv->setCurrentItem(line);
+    emit ui.lst_adv->itemDoubleClicked(line, 0);
+    QCOMPARE(ui.txt_ad_1->toPlainText(), QStringLiteral("y"));
+    QCOMPARE(ui.txt_ad_2->toPlainText(), QStringLiteral("b"));
+    ui.txt_ad_2->setFocus();
+    QTest::keyClick(ui.txt_ad_2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ui.txt_ad_2, QStringLiteral("c"));
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(code || mark || description, ',') "
+                                        "FROM (SELECT * FROM tblconfigurasi ORDER BY rowid)")).toString(),
+             QStringLiteral("009xa,009yc"));
+    QCOMPARE(ui.txt_ad_1->toPlainText(), QStringLiteral("y"));
 }
 
 void TestCommonWindows::advancedConnectionAndGateway()

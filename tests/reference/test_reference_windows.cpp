@@ -249,6 +249,8 @@ private slots:
     void shippingPartnerChangeKeepsWhatWasNotTyped();
     void shippingPartnerTypedAsNewStoredElsewhereMeanwhile();
     void shippingPartnerDeleteTakesTheLineOfTwoWithOneCode();
+    void shippingPartnerOfTwoWithOneCodeChangedAlone();
+    void shippingPartnerCodeTypedAgainIsTheChosenOne_data();
     void shippingPartnerCodeTypedAgainIsTheChosenOne();
     void editKeepsStoredCase();
     void aircraftUpdatesTheRowItOpened();
@@ -2669,8 +2671,17 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
 // The chosen partner's code typed again the same is still that partner: a
 // change made elsewhere meanwhile is not written over with the boxes read
 // before; taken again, the change is saved.
+void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("the same") << QStringLiteral("SP1");
+    // Codes are compared without regard to case: the same partner.
+    QTest::newRow("in other letters") << QStringLiteral("sp1");
+}
+
 void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
 {
+    QFETCH(QString, typed);
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
                              "VALUES ('SP1', 'PT SATU', 'JL SATU', '021', 'LAMA')"));
@@ -2681,7 +2692,7 @@ void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
         ui.lv_sp->setCurrentItem(ui.lv_sp->topLevelItem(0));
         emit ui.lv_sp->itemDoubleClicked(ui.lv_sp->topLevelItem(0), 0);
         ui.txt_shipp_0->selectAll();
-        QTest::keyClicks(ui.txt_shipp_0, QStringLiteral("SP1"));
+        QTest::keyClicks(ui.txt_shipp_0, typed);
         ui.txt_shipp_1->selectAll();
         QTest::keyClicks(ui.txt_shipp_1, QStringLiteral("PT BARU"));
     };
@@ -2698,7 +2709,7 @@ void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
     chooseAndType();
     ui.cmd_save->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(stored(), QStringLiteral("SP1|PT BARU|999"));
+    QCOMPARE(stored(), typed + QStringLiteral("|PT BARU|999"));
 }
 
 // A change writes the edited box only, and only while the row holds what
@@ -2767,6 +2778,52 @@ void TestReferenceWindows::shippingPartnerDeleteTakesTheLineOfTwoWithOneCode()
     QCOMPARE(script.prompts(), (QStringList{"Hapus Partner ?", "Hapus Partner ?"}));
     QCOMPARE(home.scalar(stored).toString(), QStringLiteral("PT DUA"));
     QCOMPARE(ui.lv_sp->topLevelItemCount(), 1);
+}
+
+// Of two partners with one code (an older database), the line chosen is the
+// partner shown and changed, alone; a code typed over the boxes changes the
+// code's first partner, as the save finds it, and not every one.
+void TestReferenceWindows::shippingPartnerOfTwoWithOneCodeChangedAlone()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DROP TABLE tbl_shipping"));
+    home.exec(QStringLiteral("CREATE TABLE tbl_shipping (kode TEXT COLLATE NOCASE, partner TEXT COLLATE NOCASE, "
+                             "alamat TEXT COLLATE NOCASE, telpon TEXT COLLATE NOCASE, keterangan TEXT COLLATE NOCASE)"));
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES "
+                             "('SP1', 'PT SATU', 'JL A', '021', 'A'), ('SP1', 'PT DUA', 'JL B', '022', 'B')"));
+    const QString stored = QStringLiteral("SELECT group_concat(partner || '|' || alamat || '|' || telpon, ',') "
+                                          "FROM (SELECT * FROM tbl_shipping ORDER BY rowid)");
+    DialogScript script;
+    {
+        frm_shipping w;
+        const auto& ui = w.widgets();
+        QTreeWidgetItem* line = ui.lv_sp->findItems(QStringLiteral("PT DUA"), Qt::MatchExactly, 1).value(0);
+        QVERIFY(line);
+        ui.lv_sp->setCurrentItem(line);
+        emit ui.lv_sp->itemDoubleClicked(line, 0);
+        QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("PT DUA"));
+        QCOMPARE(ui.txt_shipp_2->text(), QStringLiteral("JL B"));
+        ui.txt_shipp_3->setFocus();
+        ui.txt_shipp_3->selectAll();
+        QTest::keyClicks(ui.txt_shipp_3, QStringLiteral("099"));
+        ui.cmd_save->click();
+        QCOMPARE(script.prompts(), QStringList());
+        QCOMPARE(home.scalar(stored).toString(), QStringLiteral("PT SATU|JL A|021,PT DUA|JL B|099"));
+        QCOMPARE(ui.txt_shipp_1->text(), QStringLiteral("PT DUA"));
+    }
+    frm_shipping w;
+    const auto& ui = w.widgets();
+    const QString typed[] = {"SP1", "PT TIGA", "JL C", "023"};
+    QLineEdit* boxes[] = {ui.txt_shipp_0, ui.txt_shipp_1, ui.txt_shipp_2, ui.txt_shipp_3};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setFocus();
+        QTest::keyClicks(boxes[i], typed[i]);
+    }
+    ui.txt_shipp_4->setFocus();
+    QTest::keyClicks(ui.txt_shipp_4, QStringLiteral("C"));
+    ui.cmd_save->click();
+    QCOMPARE(script.prompts(), QStringList());
+    QCOMPARE(home.scalar(stored).toString(), QStringLiteral("PT TIGA|JL C|023,PT DUA|JL B|099"));
 }
 
 void TestReferenceWindows::customsOfficeChangedElsewhere()

@@ -203,21 +203,23 @@ BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const Q
 QList<QVariantMap> StoredConfigRows()
 {
     QList<QVariantMap> rows;
-    QSqlQuery q = Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
+    QSqlQuery q = Database::exec(
+        QStringLiteral("select code, mark, description, rowid from tblconfigurasi order by code, rowid"));
     while (q.next())
         rows << QVariantMap{{QStringLiteral("code"), q.value(0)},
                             {QStringLiteral("mark"), q.value(1)},
-                            {QStringLiteral("description"), q.value(2)}};
+                            {QStringLiteral("description"), q.value(2)},
+                            {QStringLiteral("rowid"), q.value(3)}};
     return rows;
 }
 
-BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& shown, const QVariantMap& columns)
+BoundRowResult UpdateConfigRow(const QVariant& rowid, const QVariantMap& shown, const QVariantMap& columns)
 {
     QVariantMap changes;
     for (const QString& column : {QStringLiteral("code"), QStringLiteral("mark"), QStringLiteral("description")})
         if (columns.contains(column))
             changes.insert(column, columns.value(column));
-    return WriteBoundRow({QStringLiteral("tblconfigurasi"), QStringLiteral("code = ?"), {storedCode}, shown, changes});
+    return WriteBoundRow({QStringLiteral("tblconfigurasi"), QStringLiteral("rowid = ?"), {rowid}, shown, changes});
 }
 
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description)

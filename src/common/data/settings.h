@@ -70,15 +70,15 @@ BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const Q
 // (a row stored with blanks around its code is found and repaired), or as a
 // new row. Throws KavError.
 void SaveConfigRow(const QString& code, const QString& mark, const QString& description);
-// The configuration rows as stored (code, mark, description, untrimmed), in
-// code order. Throws KavError.
+// The configuration rows as stored (code, mark, description, untrimmed, and
+// the row number as rowid), in code order. Throws KavError.
 QList<QVariantMap> StoredConfigRows();
-// Writes the columns given (code, mark, description) into the one row whose code
-// is exactly storedCode, while it still holds the shown columns as they were
-// read (code, mark, description); the other columns keep their stored
-// values. A row gone or changed meanwhile is refused and nothing is written.
-// Throws KavError.
-BoundRowResult UpdateConfigRow(const QString& storedCode, const QVariantMap& shown, const QVariantMap& columns);
+// Writes the columns given (code, mark, description) into the row of that
+// row number (an older database may hold two rows of one code), while it
+// still holds the shown columns as they were read (code, mark,
+// description); the other columns keep their stored values. A row gone or
+// changed meanwhile is refused and nothing is written. Throws KavError.
+BoundRowResult UpdateConfigRow(const QVariant& rowid, const QVariantMap& shown, const QVariantMap& columns);
 
 // Creates (true) or deletes (false) the hand-over flag "<folder><number>.cln.flg"
 // holding "put file" CR LF. Throws KavError on a file error.

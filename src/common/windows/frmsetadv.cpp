@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include <optional>
+
 #include "common/data/boundrow.h"
 #include "common/data/sessioncarryover.h"
 #include "common/data/settings.h"
@@ -111,19 +113,32 @@ void frmSetAdv::lst_adv_DblClick()
     // The row as stored now (another copy of the program may have changed
     // it since the list was filled): a save then writes only the boxes the
     // clerk edits.
-    const QVariant code = item->data(0, Qt::UserRole).toMap().value(QStringLiteral("code"));
+    // Of two rows of one code (an older database), the line's own row.
+    const QVariantMap line = item->data(0, Qt::UserRole).toMap();
+    const QVariant code = line.value(QStringLiteral("code"));
     try {
-        for (const QVariantMap& row : StoredConfigRows())
-            if (SameStoredValue(row.value(QStringLiteral("code")), code)) {
-                m_bound->show(row);
-                return;
-            }
+        const QList<QVariantMap> rows = StoredConfigRows();
+        std::optional<QVariantMap> shown;
+        for (const QVariantMap& row : rows)
+            if (SameStoredValue(row.value(QStringLiteral("code")), code)
+                && (!shown || row.value(QStringLiteral("rowid")) == line.value(QStringLiteral("rowid"))))
+                shown = row;
+        if (shown) {
+            showStored(*shown);
+            return;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
     ShowMBox(QStringLiteral("Data ini sudah tidak ada lagi."), MBoxStyle::System, MBoxButtons::OK,
              MBoxIcon::Information, QStringLiteral("Informasi"));
+}
+
+void frmSetAdv::showStored(QVariantMap row)
+{
+    m_rowid = row.take(QStringLiteral("rowid"));
+    m_bound->show(row);
 }
 
 bool frmSetAdv::holdsTypedInput() const { return !m_bound->changes().isEmpty() && (m_bound->hasStored() || !boxesEmpty()); }
@@ -276,7 +291,7 @@ void frmSetAdv::cmdSave_Click()
                 changes.insert(QStringLiteral("code"), texts[0].trimmed());
             // Written only while the row still holds what the list showed:
             // another program may have changed it since.
-            const BoundRowResult result = UpdateConfigRow(code, m_bound->stored(), changes);
+            const BoundRowResult result = UpdateConfigRow(m_rowid, m_bound->stored(), changes);
             if (result == BoundRowResult::ChangedElsewhere) {
                 MsgBox(BoundRowRefusal(result, BoundRowNext::ChooseAgain), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
                        MsgTitle());
@@ -297,10 +312,13 @@ void frmSetAdv::cmdSave_Click()
         ShowErrorMessage(e);
         return;
     }
-    // The row as it is now stored is the one the boxes show.
+    // The row as it is now stored is the one the boxes show: the row
+    // changed, or the first row of the code saved.
+    const QVariant changed = shownRow ? m_rowid : QVariant();
     for (const QVariantMap& row : StoredConfigRows())
-        if (row.value(QStringLiteral("code")).toString() == code) {
-            m_bound->show(row);
+        if (changed.isValid() ? row.value(QStringLiteral("rowid")) == changed
+                              : row.value(QStringLiteral("code")).toString() == code) {
+            showStored(row);
             break;
         }
     // The transport mode also counts at once for the printing of manifests.

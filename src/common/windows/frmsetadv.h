@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -30,6 +31,8 @@ private:
     void MakeWorkFolders();
     void FillList();
     void lst_adv_DblClick();
+    // Shows a stored row (as StoredConfigRows gives it) in the boxes.
+    void showStored(QVariantMap row);
     void DeleteSelected();
     void MarkF1();
     void ShowConnectionList();
@@ -46,5 +49,7 @@ private:
     BoundBoxes* m_bound = nullptr;
     // The connection list was chosen from since it was shown.
     bool m_dunChosen = false;
+    // The row number of the row the boxes show from the list.
+    QVariant m_rowid;
     std::unique_ptr<WinInet> m_dialUp;
 };

@@ -92,11 +92,13 @@ void frm_shipping::Save()
 {
     QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
     // The chosen partner with its code as shown (untouched, or typed again
-    // the same) is changed: only its edited boxes are judged and written.
-    // Any other code is stored as typed.
+    // the same, whatever the case: the code names it so) is changed: only
+    // its edited boxes are judged and written. Any other code is stored as
+    // typed.
     const bool change = m_chosen && m_bound->hasStored()
                         && (!m_bound->edited(ui->txt_shipp_0)
-                            || boxText(0) == m_bound->stored(QStringLiteral("kode")).toString());
+                            || boxText(0).compare(m_bound->stored(QStringLiteral("kode")).toString(),
+                                                  Qt::CaseInsensitive) == 0);
     QStringList fields;
     for (int i = 0; i < 5; ++i) {
         if (boxText(i).trimmed().isEmpty() && (!change || m_bound->edited(boxes[i]))) {
@@ -108,8 +110,15 @@ void frm_shipping::Save()
     try {
         BoundRowResult result = BoundRowResult::Gone;
         if (change) {
-            result = WriteBoundRow({QStringLiteral("tbl_shipping"), QStringLiteral("kode = ?"),
-                                    {m_bound->stored(QStringLiteral("kode"))}, m_bound->stored(), m_bound->changes()});
+            // The row of the line chosen: an older database may hold two
+            // partners under its code.
+            result = WriteBoundRow({QStringLiteral("tbl_shipping"), QStringLiteral("rowid = ?"), {m_rowid},
+                                    m_bound->stored(), m_bound->changes()});
+            // Deleted, and another partner stored under its code since: that
+            // one is not written over unseen.
+            if (result == BoundRowResult::Gone
+                && !ShippingPartnerRules::row(m_bound->stored(QStringLiteral("kode")).toString()).isEmpty())
+                result = BoundRowResult::ChangedElsewhere;
             if (result == BoundRowResult::ChangedElsewhere) {
                 RefUi::info(BoundRowRefusal(result, BoundRowNext::ChooseAgain), MBoxIcon::Information);
                 return;
@@ -126,7 +135,7 @@ void frm_shipping::Save()
         }
         if (result == BoundRowResult::Written) {
             // The partner as stored now is shown again.
-            m_bound->show(ShippingPartnerRules::row(fields.value(0)));
+            m_bound->show(ShippingPartnerRules::rowAt(m_rowid));
         } else {
             // A code the list does not show is a new partner to the clerk.
             const bool listed = change
@@ -153,14 +162,18 @@ void frm_shipping::ChooseLine()
     const QTreeWidgetItem* item = ui->lv_sp->currentItem();
     if (!item)
         return;
-    // The stored row of the chosen code; a line whose partner has gone
+    // The stored row of the chosen line; a line whose partner has gone
     // shows as listed, to be stored anew.
+    QStringList line;
+    for (int c = 0; c < 5; ++c)
+        line << item->text(c);
     QVariantMap row;
     try {
-        row = ShippingPartnerRules::row(item->text(0));
+        row = ShippingPartnerRules::rowOfLine(line);
     } catch (const KavError& e) {
         RefUi::error(e);
     }
+    m_rowid = row.take(QStringLiteral("rowid"));
     m_chosen = !row.isEmpty();
     if (row.isEmpty()) {
         m_bound->showNone();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include "common/dialogs/typedinput.h"
@@ -46,4 +47,6 @@ private:
     class BoundBoxes* m_bound = nullptr;
     // The boxes show a partner chosen from the list (or stored by a change of it).
     bool m_chosen = false;
+    // The row number of the chosen partner.
+    QVariant m_rowid;
 };

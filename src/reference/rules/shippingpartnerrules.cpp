@@ -1,7 +1,9 @@
 #include "reference/rules/shippingpartnerrules.h"
 
-#include "reference/rules/refsql.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
 
+#include "reference/rules/refsql.h"
 #include "platform/database.h"
 
 
@@ -20,10 +22,14 @@ QList<QStringList> ShippingPartnerRules::all()
 
 bool ShippingPartnerRules::save(const QStringList& f)
 {
-    if (RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE kode = ?"), {f.value(0)})) {
+    // The code's partner, the first of two an older database may hold under
+    // one code: the other keeps its own columns.
+    const QVariantMap first = RefSql::firstRow(
+        QStringLiteral("SELECT rowid FROM tbl_shipping WHERE kode = ? ORDER BY rowid"), {f.value(0)});
+    if (!first.isEmpty()) {
         RefSql::write(QStringLiteral("UPDATE tbl_shipping SET kode = ?, partner = ?, alamat = ?, telpon = ?, keterangan = ? "
-                                     "WHERE kode = ?"),
-                      {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(0)});
+                                     "WHERE rowid = ?"),
+                      {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), first.first()});
         return false;
     }
     RefSql::write(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES (?,?,?,?,?)"),
@@ -75,4 +81,32 @@ QVariantMap ShippingPartnerRules::row(const QString& kode)
 {
     return RefSql::firstRow(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping WHERE kode = ?"),
                             {kode});
+}
+
+QVariantMap ShippingPartnerRules::rowOfLine(const QStringList& line)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT rowid, kode, partner, alamat, telpon, keterangan FROM tbl_shipping "
+                                              "WHERE kode = ? ORDER BY rowid"),
+                               {line.value(0)});
+    QVariantMap first;
+    while (q.next()) {
+        QVariantMap row;
+        bool same = true;
+        for (int i = 0; i < 5; ++i) {
+            row.insert(q.record().fieldName(i + 1), q.value(i + 1));
+            same = same && q.value(i + 1).toString() == line.value(i);
+        }
+        row.insert(QStringLiteral("rowid"), q.value(0));
+        if (same)
+            return row;
+        if (first.isEmpty())
+            first = row;
+    }
+    return first;
+}
+
+QVariantMap ShippingPartnerRules::rowAt(const QVariant& rowid)
+{
+    return RefSql::firstRow(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping WHERE rowid = ?"),
+                            {rowid});
 }

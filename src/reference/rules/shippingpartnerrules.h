@@ -12,7 +12,8 @@ class ShippingPartnerRules
 public:
     // kode, partner, alamat, telpon, keterangan (Null as empty), sorted by partner.
     static QList<QStringList> all();
-    // Changes the partner of that code, or adds one when none has it; the
+    // Changes the partner of that code (the first, when an older database
+    // holds two), or adds one when none has it; the
     // texts are stored as typed. Returns true for an insert.
     static bool save(const QStringList& fields);
     // save() of what the clerk typed. A code the clerk did not see listed is
@@ -29,4 +30,11 @@ public:
     // The stored row of that code, column by column (Null kept); empty when
     // no partner has it.
     static QVariantMap row(const QString& kode);
+    // The stored partner of a list line (as all() gives it), column by
+    // column with its row number under "rowid": of two partners under one
+    // code (an older database) the one that still reads as the line, else
+    // the code's first. Empty when no partner has the code.
+    static QVariantMap rowOfLine(const QStringList& line);
+    // The partner of that row number, as row() gives it; empty when gone.
+    static QVariantMap rowAt(const QVariant& rowid);
 };
