@@ -278,12 +278,17 @@ private:
             if (cut <= 0 || s.height > cut || !split(items, cut, rest, restHeight))
                 break;
             restHeight = qMax(restHeight, h - cut);
+            // A whole label with the page number reads the page it goes to.
+            QList<int> numbered;
+            for (int i = 0; i < rest.size(); ++i)
+                if (rest[i].control->kind == ReportControlKind::Label && rest[i].control->caption.contains(QLatin1String("%p"))
+                    && rest[i].text == caption(rest[i].control->caption))
+                    numbered << i;
             put(items, cut);
             m_lastRow = row;
             newPage();
-            for (ReportItem& it : rest)
-                if (it.control->kind == ReportControlKind::Label)
-                    it.text = caption(it.control->caption);
+            for (int i : std::as_const(numbered))
+                rest[i].text = caption(rest[i].control->caption);
             items = std::move(rest);
             h = restHeight;
         }

@@ -415,6 +415,22 @@ void TestReports::bandTallerThanAPageGoesOn()
     QCOMPARE(label->rect.top() - doc.findAll(3, QStringLiteral("txtNo")).constFirst()->rect.bottom() - 1, 500 - 240);
     QVERIFY(doc.findAll(1, QStringLiteral("lblBawah")).isEmpty() && doc.findAll(2, QStringLiteral("lblBawah")).isEmpty());
     QCOMPARE(bands(doc, 3).last(2), (QStringList{"rptFooter:AKHIR", "Section3:Hal 4 dari 4"}));
+
+    // A growing label goes on the same way, each of its lines printed once.
+    Report labelled = fromJson(kPaged);
+    ReportControl longLabel = below;
+    longLabel.name = QStringLiteral("lblPanjang");
+    longLabel.caption = lines.join(u'\n');
+    longLabel.canGrow = true;
+    longLabel.top = 0;
+    labelled.section(QStringLiteral("Detil")).controls.append(longLabel);
+    labelled.setRows({{{"no", "A"}}});
+    const ReportDocument labelDoc = labelled.paginate(ReportGridMetrics());
+    QStringList labelLines;
+    for (int p = 0; p < labelDoc.pageCount(); ++p)
+        for (const ReportItem* it : labelDoc.findAll(p, QStringLiteral("lblPanjang")))
+            labelLines << it->text.split(u'\n');
+    QCOMPARE(labelLines, lines);
 }
 
 void TestReports::hiddenControlsAndSections()
