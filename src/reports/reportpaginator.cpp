@@ -265,10 +265,107 @@ private:
                 h = instance(s, row, scope, header, items);
             }
         }
+        // A band that grew taller than a page's room below its header (a pos
+        // with more container lines than a page holds) goes on over the next
+        // pages, its growing texts parted between two lines: set whole, it
+        // ran past the page foot, under the page footer and off the paper. A
+        // band laid out taller than that room (a form of one page) stands as
+        // it is laid out.
+        while (m_y + h > m_room - m_footerRoom) {
+            int cut = m_room - m_footerRoom - m_y;
+            QList<ReportItem> rest;
+            int restHeight = 0;
+            if (cut <= 0 || s.height > cut || !split(items, cut, rest, restHeight))
+                break;
+            restHeight = qMax(restHeight, h - cut);
+            // A whole label with the page number reads the page it goes to.
+            QList<int> numbered;
+            for (int i = 0; i < rest.size(); ++i)
+                if (rest[i].control->kind == ReportControlKind::Label && rest[i].control->caption.contains(QLatin1String("%p"))
+                    && rest[i].text == caption(rest[i].control->caption))
+                    numbered << i;
+            put(items, cut);
+            m_lastRow = row;
+            newPage();
+            for (int i : std::as_const(numbered))
+                rest[i].text = caption(rest[i].control->caption);
+            items = std::move(rest);
+            h = restHeight;
+        }
         put(items, h);
         m_lastRow = row;
         if (s.pageBreak == ReportPageBreak::After || s.pageBreak == ReportPageBreak::BeforeAndAfter)
             m_breakPending = true;
+    }
+
+    // Parts a band's items at most `cut` twips below its top, where no line
+    // of a growing text is cut: what ends above the part stays in `items`;
+    // what lies below goes to `rest`, moved up by the part's height (set in
+    // `cut`); a growing text across it keeps the lines that end above it and
+    // gives the others to `rest`. Anything else across it stays whole. False
+    // when nothing would go on (the band then stands as it is).
+    bool split(QList<ReportItem>& items, int& cut, QList<ReportItem>& rest, int& restHeight) const
+    {
+        const auto span = [](const ReportItem& it) {
+            return std::pair{qMin(it.rect.top(), it.rect.top() + it.rect.height()),
+                             qMax(it.rect.top(), it.rect.top() + it.rect.height())};
+        };
+        // The lines of a growing text that end above the cut.
+        const auto fitting = [this](const ReportItem& it, int top, int at, QStringList& lines) {
+            const ReportControl& c = *it.control;
+            if (!c.hasText() || !c.canGrow)
+                return -1;
+            lines = m_metrics.lines(it.text, c.font, it.rect.width(), c.wordWrap);
+            int fit = 0;
+            while (fit < lines.size() && top + m_metrics.height(c.font, fit + 1) <= at)
+                ++fit;
+            if (fit == 0 && top <= 0)
+                fit = 1;  // a line taller than the page prints, cut, rather than never
+            return fit;
+        };
+        // The part ends where the first line that goes on begins.
+        for (const ReportItem& it : std::as_const(items)) {
+            const auto [top, bottom] = span(it);
+            QStringList lines;
+            if (top < cut && bottom > cut)
+                if (const int fit = fitting(it, top, cut, lines); fit >= 0 && fit < lines.size())
+                    cut = qMin(cut, top + m_metrics.height(it.control->font, fit));
+        }
+        if (cut <= 0)
+            return false;
+        QList<ReportItem> keep;
+        for (ReportItem& it : items) {
+            const auto [top, bottom] = span(it);
+            if (bottom <= cut) {
+                keep.append(std::move(it));
+                continue;
+            }
+            if (top >= cut) {
+                it.rect.translate(0, -cut);
+                restHeight = qMax(restHeight, span(it).second);
+                rest.append(std::move(it));
+                continue;
+            }
+            QStringList lines;
+            const int fit = fitting(it, top, cut, lines);
+            if (fit < 0 || fit >= lines.size()) {
+                keep.append(std::move(it));
+                continue;
+            }
+            ReportItem next = it;
+            next.text = lines.mid(fit).join(u'\n');
+            next.rect = QRect(it.rect.left(), 0, it.rect.width(),
+                              qMax(bottom - cut, m_metrics.height(it.control->font, int(lines.size()) - fit)));
+            restHeight = qMax(restHeight, next.rect.height());
+            rest.append(std::move(next));
+            if (fit > 0) {
+                it.text = lines.mid(0, fit).join(u'\n');
+                it.rect.setHeight(cut - top);
+                keep.append(std::move(it));
+            }
+        }
+        items = std::move(keep);
+        return !rest.isEmpty();
     }
 
     void put(QList<ReportItem>& items, int height)

@@ -16,7 +16,10 @@ class ReportTextMetrics;
 // first), then the group headers of the groups that begin (outermost first),
 // then the detail band. The report footer follows the last row. A band that
 // does not fit in the room left above the page footer goes to the next page
-// whole (unless nothing but the page header stands on the page yet); a page
+// whole (unless nothing but the page header stands on the page yet); one
+// that grew taller than that room goes on over the next pages, a growing text
+// parted between two of its lines, whatever lies below the cut moved along
+// (one laid out taller than the room stands as laid out); a page
 // break before or after a band starts a new page. Hidden bands and hidden
 // controls print nothing and take no room.
 //

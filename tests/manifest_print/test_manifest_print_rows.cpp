@@ -13,6 +13,7 @@
 #include "testhome.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -138,6 +139,7 @@ private slots:
     void totalsWhileAnotherCopyDeletesAPos();
     void groupPrintCaptions();
     void groupPrintText();
+    void aPosLongerThanAPage();
     void entryWindowPrint();
     void nilPrint();
     void selections();
@@ -361,6 +363,46 @@ void TestManifestPrintRows::groupPrintText()
     Notices told;
     const Report r = prepare(groupPrint(), told);
     QCOMPARE(r.toText(), readText(QFINDTESTDATA("data/manifest_group_01I.txt")));
+}
+
+// A pos with more containers than a page holds lines, between pos that fit:
+// its lines go on over the next pages, every container printed once, no
+// line under a page's footer, and the pos after it follows.
+void TestManifestPrintRows::aPosLongerThanAPage()
+{
+    TestHome home;
+    addPrintable(home);
+    QStringList containers;
+    for (int i = 0; i < 90; ++i) {
+        containers << QStringLiteral("CONU%1").arg(i, 7, 10, QLatin1Char('0'));
+        home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                                 "tipecont, sealnum) VALUES (?, '01I', '0002', '00', '00', ?, '20', 'F', 'S')"),
+                  {kCarA, containers.last()});
+    }
+    Notices told;
+    const Report r = prepare(groupPrint(), told);
+    const ReportDocument doc = r.paginate(ReportGridMetrics());
+    QVERIFY(doc.pageCount() >= 3);
+    QStringList printed, posNumbers;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const int footer = doc.find(p, QStringLiteral("Line5"))->rect.top();
+        for (const ReportItem& it : doc.pages[p].items) {
+            if (it.section->name != QLatin1String("Detil"))
+                continue;
+            QVERIFY2(it.rect.bottom() < footer, qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(it.text)));
+            if (it.control->name == QLatin1String("Text2"))
+                for (const QString& line : it.text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+                    if (line.contains(QLatin1String("CONU")))
+                        printed << line.trimmed();
+            if (it.control->name == QLatin1String("Text3"))
+                posNumbers << it.text.trimmed();
+        }
+    }
+    QCOMPARE(printed.size(), containers.size());
+    for (int i = 0; i < containers.size(); ++i)
+        QVERIFY2(printed[i].contains(containers[i]), qPrintable(printed[i]));
+    QCOMPARE(posNumbers.filter(QStringLiteral("0002")).size(), 1);
+    QVERIFY(posNumbers.size() > 1);
 }
 
 void TestManifestPrintRows::entryWindowPrint()

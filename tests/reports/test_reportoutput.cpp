@@ -193,6 +193,7 @@ private slots:
     void responseCaptionsFit_data();
     void responseCaptionsFit();
     void pdfPagesAndText();
+    void grownRowOverPagesInPrintFonts();
     void pdfInPartsIsOnePdf();
     void pdfSameWithoutEachSpeedTrick_data();
     void pdfSameWithoutEachSpeedTrick();
@@ -281,6 +282,37 @@ void TestReportOutput::responseCaptionsFit()
                            .arg(c.name, c.caption).arg(lines.size()).arg(qCeil(widest)).arg(c.width).arg(c.height);
         }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The manifest's detail layout measured in the printed fonts: a row whose
+// container column holds more lines than a page prints every line once,
+// above each page's footer.
+void TestReportOutput::grownRowOverPagesInPrintFonts()
+{
+    Report r(ReportLayout::load(QStringLiteral(":/reports/RptManifesDetil.json")));
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("CONU%1;").arg(i, 7, 10, QLatin1Char('0'));
+    QList<QVariantMap> rows;
+    for (const QString& nopos : {QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")})
+        rows << QVariantMap{{QStringLiteral("xnopos"), nopos}, {QStringLiteral("xnobl"), QStringLiteral("BL")},
+                            {QStringLiteral("xNmShipper"), QStringLiteral("PT KIRIM")},
+                            {QStringLiteral("xnocont"), nopos == QLatin1String("0002") ? lines.join(u'\r') : QStringLiteral("-")},
+                            {QStringLiteral("xkemasan"), QStringLiteral("KAPAS")}, {QStringLiteral("xkpbcmuat"), QStringLiteral("SGSIN")}};
+    r.setRows(rows);
+    const ReportDocument doc = ReportOutput::paginate(r);
+    QVERIFY(doc.pageCount() >= 4);
+    QStringList printed;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const int footer = doc.find(p, QStringLiteral("Line5"))->rect.top();
+        for (const ReportItem& it : doc.pages[p].items)
+            if (it.section->name == QLatin1String("Detil")) {
+                QVERIFY2(it.rect.bottom() < footer, qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(it.text)));
+                if (it.control->name == QLatin1String("Text2"))
+                    printed << it.text.split(QRegularExpression(QStringLiteral("[\\r\\n]")));
+            }
+    }
+    QCOMPARE(printed, QStringList{"-"} + lines + QStringList{"-"});
 }
 
 void TestReportOutput::pdfPagesAndText()

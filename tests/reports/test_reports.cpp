@@ -90,6 +90,7 @@ private slots:
     void rowsFormedAsLaidOut();
     void groupsAtEachChange();
     void canGrowPushesBelow();
+    void bandTallerThanAPageGoesOn();
     void hiddenControlsAndSections();
     void pageBreakAfter();
     void missingColumn();
@@ -367,6 +368,69 @@ void TestReports::canGrowPushesBelow()
     doc = r.paginate(ReportGridMetrics());
     QCOMPARE(doc.findAll(0, QStringLiteral("tNama"))[1]->rect.top(), 1000);
     QCOMPARE(doc.findAll(0, QStringLiteral("lblBawah"))[0]->rect.top(), 980);
+}
+
+// A row whose growing field holds more lines than a page has room for (a pos
+// with many containers): its lines go on over the next pages, each page
+// ending above its footer, no line lost or printed twice; a label below the
+// field moves along with it.
+void TestReports::bandTallerThanAPageGoesOn()
+{
+    Report r = fromJson(kPaged);
+    ReportSection& detil = r.section(QStringLiteral("Detil"));
+    detil.controls[0].canGrow = true;
+    ReportControl below;
+    below.kind = ReportControlKind::Label;
+    below.name = QStringLiteral("lblBawah");
+    below.caption = QStringLiteral("bawah hal %p");
+    below.top = 500;
+    below.width = 3000;
+    below.height = 240;
+    detil.controls.append(below);
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("L%1").arg(i);
+    r.setRows({{{"no", "A"}}, {{"no", lines.join(u'\n')}}, {{"no", "Z"}}});
+    const ReportDocument doc = r.paginate(ReportGridMetrics());
+    // Room below the page header on pages 2 on: 13958 - 1000 - 1000 = 11958
+    // twips, 49 lines; row 2 takes pages 2 to 4, row 3 follows on page 4.
+    QCOMPARE(doc.pageCount(), 4);
+    QStringList printed;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        QCOMPARE(doc.find(p, QStringLiteral("lblHal"))->text, QStringLiteral("Hal %1 dari 4").arg(p + 1));
+        for (const ReportItem& it : doc.pages[p].items) {
+            if (it.section->name != QLatin1String("Detil"))
+                continue;
+            QVERIFY2(it.rect.bottom() < 13958 - 1000, qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(it.text)));
+            if (it.control->name == QLatin1String("txtNo"))
+                printed << it.text.split(u'\n');
+        }
+    }
+    QCOMPARE(printed, QStringList{"A"} + lines + QStringList{"Z"});
+    QCOMPARE(doc.findAll(1, QStringLiteral("txtNo")).constFirst()->text.split(u'\n').size(), 49);
+    // The label under the field goes with the field's last lines, and reads
+    // the number of the page it lands on.
+    const ReportItem* label = doc.findAll(3, QStringLiteral("lblBawah")).constFirst();
+    QCOMPARE(label->text, QStringLiteral("bawah hal 4"));
+    QCOMPARE(label->rect.top() - doc.findAll(3, QStringLiteral("txtNo")).constFirst()->rect.bottom() - 1, 500 - 240);
+    QVERIFY(doc.findAll(1, QStringLiteral("lblBawah")).isEmpty() && doc.findAll(2, QStringLiteral("lblBawah")).isEmpty());
+    QCOMPARE(bands(doc, 3).last(2), (QStringList{"rptFooter:AKHIR", "Section3:Hal 4 dari 4"}));
+
+    // A growing label goes on the same way, each of its lines printed once.
+    Report labelled = fromJson(kPaged);
+    ReportControl longLabel = below;
+    longLabel.name = QStringLiteral("lblPanjang");
+    longLabel.caption = lines.join(u'\n');
+    longLabel.canGrow = true;
+    longLabel.top = 0;
+    labelled.section(QStringLiteral("Detil")).controls.append(longLabel);
+    labelled.setRows({{{"no", "A"}}});
+    const ReportDocument labelDoc = labelled.paginate(ReportGridMetrics());
+    QStringList labelLines;
+    for (int p = 0; p < labelDoc.pageCount(); ++p)
+        for (const ReportItem* it : labelDoc.findAll(p, QStringLiteral("lblPanjang")))
+            labelLines << it->text.split(u'\n');
+    QCOMPARE(labelLines, lines);
 }
 
 void TestReports::hiddenControlsAndSections()
