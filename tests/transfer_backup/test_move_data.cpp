@@ -174,15 +174,18 @@ void TestMoveData::equalRowsOfTheOlderTableAllArrive()
     QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilInv").toInt(), 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 3);
 
-    // A row held here that differs only in case is another row: the older
-    // one is moved beside it, and the one held keeps its text.
+    // A line held here under the invoice's number in small letters is a
+    // line of that invoice (the number compares as its tables do): the
+    // invoice is held here by it, the older lines are not put beside it,
+    // and the line held keeps its text.
     home.exec("DELETE FROM tblDetilInv");
     home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('n1', 1, 'labuh', 500)");
     const auto third = MoveData::move(older, {"tblDetilInv"});
-    QCOMPARE(resultOf(third, "tblDetilInv").moved, 2);
+    QCOMPARE(resultOf(third, "tblDetilInv").moved, 0);
+    QCOMPARE(resultOf(third, "tblDetilInv").skipped, 2);
     QCOMPARE(home.scalar("SELECT group_concat(NoNota || UPelayanan, ',') FROM "
                          "(SELECT NoNota, UPelayanan FROM tblDetilInv ORDER BY rowid)").toString(),
-             QString("n1labuh,N1LABUH,N1LABUH"));
+             QString("n1labuh"));
 }
 
 // A manifest, an invoice or an arrival document the working database holds
@@ -367,9 +370,10 @@ void TestMoveData::textsStoredAsBytesMoveAsTexts()
 }
 
 // Rows an older database left here without their header (a pos of manifest
-// X, an arrival row of RKSP OLD2) hold their document: the older manifest X
-// and RKSP OLD2 are not moved in to join them (seen: two pos 0001 under one
-// moved header).
+// X, an arrival row of RKSP OLD2, a line of invoice N1, a line of PPKB
+// AG1-000001) hold their document: the older manifest X, RKSP OLD2, invoice
+// N1 and PPKB AG1-000001 are not moved in to join them (seen: two pos 0001
+// under one moved header; an invoice adding up the lines of two).
 void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
 {
     TestHome home;
@@ -377,16 +381,26 @@ void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
     {
         QSqlDatabase db = Database::openFile(older, "older_orphans");
         QSqlQuery q(db);
-        QVERIFY(q.exec("INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')"));
-        QVERIFY(q.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
-                       "VALUES ('X', '01', '0001', '0000', '0000', 12.5)"));
+        for (const char* sql : {"INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')",
+                                "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+                                "VALUES ('X', '01', '0001', '0000', '0000', 12.5)",
+                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                                "INSERT INTO tblHeaderPPKB (noaju) VALUES ('AG1-000001')",
+                                "INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('AG1-000001', 1, 'LAMA')"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
         db.close();
     }
     QSqlDatabase::removeDatabase("older_orphans");
     home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
               "VALUES ('x', '01', '0001', '0000', '0000', 99)");
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD2', 'B9')");
+    home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('n1', 2, 'TAMBAT', 700)");
+    home.exec("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('ag1-000001', 5, 'SINI')");
     const auto r = MoveData::move(older, MoveData::tables(0));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderInv").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(NoNota || JumUang, ',') FROM tblDetilInv").toString(), QString("n1700.0"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(noaju || satuan, ',') FROM tblDetilPPKB").toString(), QString("ag1-000001SINI"));
     QCOMPARE(home.scalar("SELECT group_concat(car || nopos || bruto, ',') FROM tblInManDetil").toString(),
              QString("x000199.0"));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);

@@ -10,12 +10,12 @@
 // their columns matched by name. A row whose key the working table already
 // holds (for a table without a key: a row equal in every moved column, with
 // its case) is
-// skipped and counted, and so is a row of a document (a manifest's pos,
-// container and document rows, an invoice's lines, an arrival document's
-// arrival rows, a PPKB's lines) whose header the working database held
-// before the move, or of a manifest or an arrival document of which it held
-// any row: that document is its own. The move adds the others. All tables move in one
-// transaction, so a failure leaves the working database as it was.
+// skipped and counted, and so is a row of a document (a manifest, an
+// arrival document, an invoice, a PPKB: its header or its rows) of which the
+// working database held any row before the move, its header or rows an
+// older database left without it: that document is its own. The move adds
+// the others. All tables move in one transaction, so a failure leaves the
+// working database as it was.
 namespace MoveData {
 
 // The entries of the version box, in order.
