@@ -66,6 +66,7 @@ class TestMoveData : public WindowTest
 private Q_SLOTS:
     void movesByNameAndCountsWhatWasThere();
     void failureMovesNothing();
+    void rowRefusedByARuleIsLeftOutAndTold();
     void equalRowsOfTheOlderTableAllArrive();
     void documentHeldHereTakesNoOlderRows();
     void shipHeldHereKeepsItsOneRow();
@@ -140,6 +141,35 @@ void TestMoveData::failureMovesNothing()
     junk.write("not a database");
     junk.close();
     QVERIFY_THROWS_EXCEPTION(KavError, MoveData::move(home.file("junk.mdb"), MoveData::tables(1)));
+}
+
+// An older table without this one's rules can hold a row that cannot be
+// held here (an arrival row without its number): that row is left out and
+// told in the report, and everything else moves (seen: the whole move
+// refused with "kolom tidak boleh kosong ... simpan lagi", for a row the
+// clerk cannot change).
+void TestMoveData::rowRefusedByARuleIsLeftOutAndTold()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_rules");
+        QSqlQuery q(db);
+        for (const char* sql : {"CREATE TABLE lepas AS SELECT * FROM tblDetilPKK", "DROP TABLE tblDetilPKK",
+                                "CREATE TABLE tblDetilPKK AS SELECT * FROM lepas", "DROP TABLE lepas",
+                                "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('OLD1', NULL, 'V9')"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_rules");
+    const auto r = MoveData::move(older, MoveData::tables(1));
+    QCOMPARE(MoveData::report(r), QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
+                                          "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati, "
+                                          "1 baris ditolak aturan tabel dan tidak dipindah"));
+    QCOMPARE(home.scalar("SELECT group_concat(car || nodatang, ',') FROM (SELECT car, nodatang FROM tblDetilPKK ORDER BY car)")
+                 .toString(),
+             QString("OLD1000001,OLD2A1"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
 }
 
 // Two equal invoice lines (and two equal ships) are two rows of the older

@@ -64,6 +64,17 @@ QStringList identityOf(const QString& table)
     return {};
 }
 
+// A row refused by a rule of its table (NOT NULL, CHECK, a key): SQLite
+// rolls back that one statement and the move's transaction goes on. A
+// trigger's refusal is a refusal of the move itself.
+bool refusedByRule(const QSqlError& error)
+{
+    constexpr int kConstraint = 19, kTrigger = 1811;
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == kConstraint && code != kTrigger;
+}
+
 QVariant lastRowid(const QString& table)
 {
     QSqlQuery last = Database::exec(QStringLiteral("SELECT max(rowid) FROM main.%1").arg(quoted(table)));
@@ -272,14 +283,22 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                         ins.bindValue(place++, PlainDatabase::storedValue(source.value(c)));
                     for (int at : matchAt)
                         ins.bindValue(place++, PlainDatabase::storedValue(source.value(at)));
-                    if (!ins.exec())
-                        Database::raise(ins.lastError(), table);
-                    r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    if (!ins.exec()) {
+                        if (!refusedByRule(ins.lastError()))
+                            Database::raise(ins.lastError(), table);
+                        // A row the working table's rules refuse (an
+                        // arrival row without its number) cannot be held
+                        // here: it is left out, counted in the report, and
+                        // the other rows move.
+                        ++r.refused;
+                    } else {
+                        r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    }
                     if (progress)
                         progress(i, table, ++done, total);
                 }
             }
-            r.skipped = total - r.moved;
+            r.skipped = total - r.moved - r.refused;
             results << r;
         }
         tx.commit();
@@ -312,6 +331,8 @@ QString MoveData::report(const QList<TableResult>& results)
             line += QStringLiteral("tidak ada di data lama");
         } else {
             line += QStringLiteral("%1 baris dipindah, %2 baris sudah ada dan dilewati").arg(r.moved).arg(r.skipped);
+            if (r.refused > 0)
+                line += QStringLiteral(", %1 baris ditolak aturan tabel dan tidak dipindah").arg(r.refused);
             if (!r.columnsLeftOut.isEmpty())
                 line += QStringLiteral(" (kolom tidak dipindah: %1)").arg(r.columnsLeftOut.join(QStringLiteral(", ")));
         }
