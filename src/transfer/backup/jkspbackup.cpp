@@ -344,12 +344,25 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         result.otherKind << car;
         return true;
     };
+    // A car whose arrival rows lie here without their header (an older
+    // database left them) keeps them as they are: the file's header would
+    // take them as its own, and its rows would go beside them.
+    QSet<QString> withoutHeader;
+    for (const JkspBackupLine& l : content.headers) {
+        const QString car = l.values.value(0);
+        if (car.trimmed().isEmpty() || withoutHeader.contains(car)
+            || anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car})
+            || !anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}))
+            continue;
+        withoutHeader.insert(car);
+        result.withoutHeader << car;
+    }
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
         if (repeat(QStringLiteral("H|") + l.values[0]))
             continue;
-        if (ofOtherKind(l.values[0]))
+        if (ofOtherKind(l.values[0]) || withoutHeader.contains(l.values[0]))
             continue;
         if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
             ++result.skipped;
@@ -365,7 +378,7 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
                                                : QStringLiteral("D|") + l.values[0] + u'|' + l.values.value(1);
         if (repeat(key))
             continue;
-        if (ofOtherKind(l.values[0]))
+        if (ofOtherKind(l.values[0]) || withoutHeader.contains(l.values[0]))
             continue;
         const bool there = kind == Kind::Rksp
                                ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})

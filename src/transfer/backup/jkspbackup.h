@@ -26,6 +26,9 @@ struct JkspRestoreResult
     // where the file brings a JKSP, or the other way round): their arrival
     // lines are not put under that document.
     QStringList otherKind;
+    // The cars whose arrival rows the database holds without their header:
+    // the file's document is not put beside them.
+    QStringList withoutHeader;
 };
 
 // The JKSP backup to the text file and the restores from it, on cnMain.

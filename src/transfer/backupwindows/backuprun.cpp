@@ -134,6 +134,10 @@ bool BackupRun::restoreTextFile(QWidget* window, QProgressBar* bar, const QStrin
             told << QStringLiteral("Dokumen berikut tidak di-restore, karena nomornya sudah dipakai dokumen jenis lain "
                                    "(%1) di database: %2")
                         .arg(jksp ? QStringLiteral("RKSP") : QStringLiteral("JKSP"), r.otherKind.join(QStringLiteral(", ")));
+        if (!r.withoutHeader.isEmpty())
+            told << QStringLiteral("Dokumen berikut tidak di-restore, karena data kedatangannya sudah ada di database "
+                                   "tanpa header: %1")
+                        .arg(r.withoutHeader.join(QStringLiteral(", ")));
         return told.join(QStringLiteral("\r\n"));
     }, options);
     closeProgress();
