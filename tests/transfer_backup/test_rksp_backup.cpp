@@ -31,6 +31,7 @@ private Q_SLOTS:
     void runRefusesADocumentChangedSinceTheList();
     void laterBackupKeepsRowsOfEarlierRuns();
     void restoreLeavesAJkspOfTheSameCarAlone();
+    void restoreLeavesRowsHeldWithoutTheirHeader();
     void documentWithTwoArrivalRows();
 };
 
@@ -309,6 +310,26 @@ void TestRkspBackup::restoreLeavesAJkspOfTheSameCarAlone()
     QCOMPARE(r.otherKind, QStringList{"CAR1"});
     QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
     QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
+}
+
+// An arrival row of the car that an older database left in the working
+// database without its header: the backed-up RKSP's header and rows are not
+// put beside it, and the RKSP stays in the backup whole.
+void TestRkspBackup::restoreLeavesRowsHeldWithoutTheirHeader()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    RkspBackup::backup({{"CAR1", "000001"}}, true);
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('CAR1', '000009', 'LAMA')");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}}, true);
+    QCOMPARE(r.copied, 0);
+    QCOMPARE(r.deleted, 0);
+    QCOMPARE(r.withoutHeader, QStringList{"CAR1"});
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
     QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
 }
 

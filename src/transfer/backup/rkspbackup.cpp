@@ -180,8 +180,16 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             result.otherKind << car;
             continue;
         }
+        // Arrival rows of the car without their header (an older database
+        // left them) keep it as it is: the backup's header would take them
+        // as its own.
+        const bool headerHere = exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car});
+        if (!headerHere && exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ?"), {car})) {
+            result.withoutHeader << car;
+            continue;
+        }
         bool copiedAny = false;
-        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car}))
+        if (headerHere)
             ++result.skipped;
         else
             copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), bkpSchema, mainSchema,

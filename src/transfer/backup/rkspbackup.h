@@ -31,6 +31,10 @@ struct RkspMoveResult
     // document (a JKSP): nothing of them is restored, no arrival row is put
     // under that document.
     QStringList otherKind;
+    // Restore: the cars whose arrival rows the working database holds
+    // without their header: nothing of them is restored, they stay in the
+    // backup.
+    QStringList withoutHeader;
 };
 
 // The RKSP backup into shlbkp.mdb and its restore. Each run copies every

@@ -82,6 +82,11 @@ void frmExtImptPKKImp::cmdProses_Click()
                                        "dipakai JKSP di database kerja: %2")
                             .arg(r.otherKind.size())
                             .arg(r.otherKind.join(QStringLiteral(", ")));
+            if (!r.withoutHeader.isEmpty())
+                text += QStringLiteral("\r\n%1 dokumen tidak di-restore dan tetap di backup, karena data kedatangannya "
+                                       "sudah ada di database kerja tanpa header: %2")
+                            .arg(r.withoutHeader.size())
+                            .arg(r.withoutHeader.join(QStringLiteral(", ")));
             return text;
         }))
         LoadBackupRksp();
