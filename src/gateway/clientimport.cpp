@@ -319,19 +319,6 @@ void noRowsWithoutHeader(const QString& fileName, const QString& car)
         refuse(fileName, QStringLiteral("data kedatangan RKSP %1 sudah ada tanpa header; dilewati").arg(car));
 }
 
-// Whether any row of a manifest of this car lies in the pos, HS, document
-// or container tables of either direction.
-bool manifestRowsHere(const QString& car)
-{
-    for (const ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward}) {
-        const ManifestTables t = ManifestTables::of(d);
-        for (const QString& table : {t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
-            if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next())
-                return true;
-    }
-    return false;
-}
-
 // A copy of an RKSP in the <HDR>/<DTL> form: its header and arrival rows.
 struct TagCopy
 {
@@ -600,12 +587,13 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     // statuses are found by the CAR alone, and would go to both. This
     // direction's headers do not hold it, so a manifest that does is of the
     // other direction.
-    if (ManifestQueries::carTaken(car))
+    const ManifestTables other = ManifestTables::of(inward ? ManifestDirection::Outward : ManifestDirection::Inward);
+    if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(other.tblHeader), {car}).next())
         refuse(name, QStringLiteral("Manifest %1 sudah ada sebagai %2 Manifest dan dilewati")
                          .arg(car, inward ? QStringLiteral("Outward") : QStringLiteral("Inward")));
     // Rows of the car that no header holds (an older database left them)
     // would join the manifest taken in and go out in its message.
-    if (manifestRowsHere(car))
+    if (ManifestQueries::rowsWithoutHeader(t, car) || ManifestQueries::rowsWithoutHeader(other, car))
         refuse(name, QStringLiteral("data Manifest %1 sudah ada tanpa header; dilewati").arg(car));
 
     Insert hd;

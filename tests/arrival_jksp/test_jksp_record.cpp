@@ -331,6 +331,15 @@ void TestJkspRecord::saveRefusesExistingCarAndWrongLength()
     QCOMPARE(out.focus, JkspRecord::Field::Noaju);
     QCOMPARE(column(home, "status", car), QStringLiteral("05"));
 
+    // Its header gone, an arrival row an older database left holds the
+    // number: the new JKSP is not stored beside it.
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    out = JkspRecord::SaveDocument(newVesselForm(), JkspRecord::Incomplete::Keep);
+    QVERIFY(!out.stored);
+    QCOMPARE(out.notices.last().text, QStringLiteral("Nomor pengajuan ini sudah ada."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '957', '05')"), {car});
+
     // An agent without office code and registration would give a short number.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG3', 'PT AGEN TIGA')"));
     JkspForm f = newVesselForm(QStringLiteral("700050"));

@@ -389,6 +389,8 @@ void TestRkspRecord::saveRefusals_data()
     // A JKSP's arrival row took the number from the shared counter.
     QTest::newRow("number of an arrival row") << "000555" << "AG1" << true << "Agenda Number Already Exist." << noaju;
     QTest::newRow("car already there") << "000777" << "AG1" << true << "Nomor pengajuan ini sudah ada." << noaju;
+    // Arrival rows an older database left without their header.
+    QTest::newRow("car of rows without header") << "000888" << "AG1" << true << "Nomor pengajuan ini sudah ada." << noaju;
     QTest::newRow("five-character agenda") << "00001" << "AG1" << true << RkspRecord::CarLengthMessage() << noaju;
     QTest::newRow("agent without office code") << "000123" << "AGX" << true << RkspRecord::CarLengthMessage()
                                                << int(RkspRecord::Field::Kode);
@@ -410,6 +412,7 @@ void TestRkspRecord::saveRefusals()
     addDocument(home, carOf(QStringLiteral("000777")), QStringLiteral("000778"), QStringLiteral("00"));
     home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000555', '2024-03-05')"),
               {QStringLiteral("040300123456202403057000001")});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, 'LAMA01')"), {carOf(QStringLiteral("000888"))});
     const int before = home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt();
     const int rowsBefore = home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt();
 
@@ -956,6 +959,9 @@ void TestRkspRecord::renumberRefusals_data()
                                       << F::NewNumber;
     QTest::newRow("empty new number") << "AG1" << "000001" << "" << "Nomor agenda baru harus 6 karakter." << F::NewNumber;
     QTest::newRow("same number") << "AG1" << "000001" << "000001" << "Nomor agenda baru sudah pernah ada." << F::None;
+    // Arrival rows an older database left without their header.
+    QTest::newRow("number of rows without header") << "AG1" << "000001" << "000888" << "Nomor agenda baru sudah pernah ada."
+                                                   << F::None;
 }
 
 void TestRkspRecord::renumberRefusals()
@@ -969,6 +975,7 @@ void TestRkspRecord::renumberRefusals()
     addReference(home);
     addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
     addDocument(home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("02"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, 'LAMA01')"), {carOf(QStringLiteral("000888"))});
     const AgendaRenumber::Outcome out = AgendaRenumber::Renumber(agent, oldNo, QDate(2024, 3, 5), newNo, QDate(2024, 3, 5));
     QVERIFY(!out.renumbered);
     QCOMPARE(out.notices.size(), 1);

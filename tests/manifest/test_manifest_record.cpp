@@ -377,8 +377,10 @@ void TestManifestRecord::newFromRkspRefusedOrFailing()
 void TestManifestRecord::newFromRkspNumberTaken()
 {
     // The numbers after the counter are held already (a manifest brought
-    // from another installation, a counter set back): the new manifest takes
-    // the first free one and the counter follows it.
+    // from another installation, a counter set back, rows an older database
+    // left without their header, the statuses of a manifest backed up and
+    // deleted): the new manifest takes the first free one and the counter
+    // follows it.
     TestHome home;
     home.addSettingsRow();
     addRksps(home);
@@ -387,9 +389,15 @@ void TestManifestRecord::newFromRkspNumberTaken()
     for (const char* car : {"040300ABC12320110320000042", "040300ABC12320110320000043"})
         home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk) VALUES (?, '01', 'KM LAIN')"),
                   {QLatin1String(car)});
+    home.exec(QStringLiteral("INSERT INTO tblOutManContainer (car, kdgrup, nopos, nocont) "
+                             "VALUES ('040300ABC12320110320000044', '12E', '0001', 'OLDU0000001')"));
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES ('040300ABC12320110320000045', '01I', '0001', '0101')"));
+    // The message status of a manifest backed up and deleted.
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen, kodekirim) "
+                             "VALUES ('040300ABC12320110320000046', '21', 'IN', 'Original')"));
     const auto made = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
-    QCOMPARE(made.car, QStringLiteral("040300ABC12320110320000044"));
-    QCOMPARE(ReadSetting(8), QStringLiteral("000044"));
+    QCOMPARE(made.car, QStringLiteral("040300ABC12320110320000047"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000047"));
     QCOMPARE(headerColumn(home, in.tables.tblHeader, QStringLiteral("040300ABC12320110320000042"), "nmangk").toString(),
              QStringLiteral("KM LAIN"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 3);

@@ -574,24 +574,32 @@ void TestManifestUpload::rejectedFileStoresNothing()
     // A CAR already taken is refused before anything is written; the next
     // free agenda number after the counter is offered for another try (000002
     // is taken as well, by an outward manifest made elsewhere: a CAR names
-    // one manifest of either direction).
+    // one manifest of either direction; 000003 by a container row an older
+    // database left without its header, which a header stored under that
+    // CAR would take as its own).
     QVERIFY(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).ok);
     home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status) VALUES (?, '00')"), {kNewCar.left(20) + "000002"});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '01I', '0009', 'OLDU0000001')"),
+              {kNewCar.left(20) + "000003"});
     UploadRequest again = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
     const UploadResult taken = ImportFlatFile(again);
     QCOMPARE(taken.message.text,
              QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.\r\n"
-                            "Nomor aju diganti menjadi 000003; tekan &Transfer lagi.")
+                            "Nomor aju diganti menjadi 000004; tekan &Transfer lagi.")
                  .arg(kNewCar));
-    QCOMPARE(taken.agendaProposal, QStringLiteral("000003"));
+    QCOMPARE(taken.agendaProposal, QStringLiteral("000004"));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
+    // The number typed is refused for those rows too, not stored beside them.
+    again.header.noaju = QStringLiteral("000003");
+    QCOMPARE(ImportFlatFile(again).agendaProposal, QStringLiteral("000004"));
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), 1);
     again.header.noaju = taken.agendaProposal;
     const UploadResult stored = ImportFlatFile(again);
     QVERIFY(stored.ok);
-    QCOMPARE(stored.car, kNewCar.left(20) + "000003");
+    QCOMPARE(stored.car, kNewCar.left(20) + "000004");
     // The counter follows the number stored, not the one after it had.
-    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000003"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000004"));
 }
 
 void TestManifestUpload::notAnUploadFileRefused_data()

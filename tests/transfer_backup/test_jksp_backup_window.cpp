@@ -246,6 +246,18 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     QCOMPARE(script.last().kind, DialogRequest::OpenFile);
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+
+    // An arrival row of JK1 held without its header (an older database
+    // left it): the file's JK1 is not put beside it, and the clerk is told.
+    home.exec("DELETE FROM tblHeaderPKK");
+    home.exec("DELETE FROM tblDetilPKK WHERE nodatang = 'ARR1'");
+    script.clear();
+    script.answer(home.file("a_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.last().prompt, QString("Dokumen berikut tidak di-restore, karena data kedatangannya sudah ada tanpa "
+                                           "header di database: JK1"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM tblDetilPKK").toString(), QString("ARR2"));
 }
 
 void TestJkspBackupWindow::filtersKeepKindReachEveryAgent_data()

@@ -66,6 +66,7 @@ class TestMoveData : public WindowTest
 private Q_SLOTS:
     void movesByNameAndCountsWhatWasThere();
     void failureMovesNothing();
+    void rowRefusedByARuleIsLeftOutAndTold();
     void equalRowsOfTheOlderTableAllArrive();
     void documentHeldHereTakesNoOlderRows();
     void shipHeldHereKeepsItsOneRow();
@@ -142,6 +143,35 @@ void TestMoveData::failureMovesNothing()
     QVERIFY_THROWS_EXCEPTION(KavError, MoveData::move(home.file("junk.mdb"), MoveData::tables(1)));
 }
 
+// An older table without this one's rules can hold a row that cannot be
+// held here (an arrival row without its number): that row is left out and
+// told in the report, and everything else moves (seen: the whole move
+// refused with "kolom tidak boleh kosong ... simpan lagi", for a row the
+// clerk cannot change).
+void TestMoveData::rowRefusedByARuleIsLeftOutAndTold()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_rules");
+        QSqlQuery q(db);
+        for (const char* sql : {"CREATE TABLE lepas AS SELECT * FROM tblDetilPKK", "DROP TABLE tblDetilPKK",
+                                "CREATE TABLE tblDetilPKK AS SELECT * FROM lepas", "DROP TABLE lepas",
+                                "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('OLD1', NULL, 'V9')"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_rules");
+    const auto r = MoveData::move(older, MoveData::tables(1));
+    QCOMPARE(MoveData::report(r), QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
+                                          "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati, "
+                                          "1 baris ditolak aturan tabel dan tidak dipindah"));
+    QCOMPARE(home.scalar("SELECT group_concat(car || nodatang, ',') FROM (SELECT car, nodatang FROM tblDetilPKK ORDER BY car)")
+                 .toString(),
+             QString("OLD1000001,OLD2A1"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
+}
+
 // Two equal invoice lines (and two equal ships) are two rows of the older
 // installation: both arrive, the invoice still adds up, and a second move
 // finds each of them here.
@@ -174,15 +204,18 @@ void TestMoveData::equalRowsOfTheOlderTableAllArrive()
     QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilInv").toInt(), 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 3);
 
-    // A row held here that differs only in case is another row: the older
-    // one is moved beside it, and the one held keeps its text.
+    // A line held here under the invoice's number in small letters is a
+    // line of that invoice (the number compares as its tables do): the
+    // invoice is held here by it, the older lines are not put beside it,
+    // and the line held keeps its text.
     home.exec("DELETE FROM tblDetilInv");
     home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('n1', 1, 'labuh', 500)");
     const auto third = MoveData::move(older, {"tblDetilInv"});
-    QCOMPARE(resultOf(third, "tblDetilInv").moved, 2);
+    QCOMPARE(resultOf(third, "tblDetilInv").moved, 0);
+    QCOMPARE(resultOf(third, "tblDetilInv").skipped, 2);
     QCOMPARE(home.scalar("SELECT group_concat(NoNota || UPelayanan, ',') FROM "
                          "(SELECT NoNota, UPelayanan FROM tblDetilInv ORDER BY rowid)").toString(),
-             QString("n1labuh,N1LABUH,N1LABUH"));
+             QString("n1labuh"));
 }
 
 // A manifest, an invoice or an arrival document the working database holds
@@ -367,9 +400,10 @@ void TestMoveData::textsStoredAsBytesMoveAsTexts()
 }
 
 // Rows an older database left here without their header (a pos of manifest
-// X, an arrival row of RKSP OLD2) hold their document: the older manifest X
-// and RKSP OLD2 are not moved in to join them (seen: two pos 0001 under one
-// moved header).
+// X, an arrival row of RKSP OLD2, a line of invoice N1, a line of PPKB
+// AG1-000001) hold their document: the older manifest X, RKSP OLD2, invoice
+// N1 and PPKB AG1-000001 are not moved in to join them (seen: two pos 0001
+// under one moved header; an invoice adding up the lines of two).
 void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
 {
     TestHome home;
@@ -377,16 +411,26 @@ void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
     {
         QSqlDatabase db = Database::openFile(older, "older_orphans");
         QSqlQuery q(db);
-        QVERIFY(q.exec("INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')"));
-        QVERIFY(q.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
-                       "VALUES ('X', '01', '0001', '0000', '0000', 12.5)"));
+        for (const char* sql : {"INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')",
+                                "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+                                "VALUES ('X', '01', '0001', '0000', '0000', 12.5)",
+                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                                "INSERT INTO tblHeaderPPKB (noaju) VALUES ('AG1-000001')",
+                                "INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('AG1-000001', 1, 'LAMA')"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
         db.close();
     }
     QSqlDatabase::removeDatabase("older_orphans");
     home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
               "VALUES ('x', '01', '0001', '0000', '0000', 99)");
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD2', 'B9')");
+    home.exec("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('n1', 2, 'TAMBAT', 700)");
+    home.exec("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('ag1-000001', 5, 'SINI')");
     const auto r = MoveData::move(older, MoveData::tables(0));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderInv").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(NoNota || JumUang, ',') FROM tblDetilInv").toString(), QString("n1700.0"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(noaju || satuan, ',') FROM tblDetilPPKB").toString(), QString("ag1-000001SINI"));
     QCOMPARE(home.scalar("SELECT group_concat(car || nopos || bruto, ',') FROM tblInManDetil").toString(),
              QString("x000199.0"));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void restoreRefusesACutLastLine_data();
     void restoreRefusesACutLastLine();
     void restoreWhileTheDatabaseIsHeld();
+    void restoreLeavesRowsHeldWithoutTheirHeader();
     void restoreBesideAnotherCopyRestoringTheSameFile();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void menuShowsTheRestoreWindowInItsOwnForm();
@@ -560,6 +561,26 @@ void TestTransferArrival::restoreWhileTheDatabaseIsHeld()
     }
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
     QCOMPARE(ArrivalLoader::LoadPKK(path).inserted, 1);
+}
+
+// Arrival rows of the document's number that an older database left here
+// without their header: the document is refused in words, and neither its
+// header nor its rows join them (seen: the restored RKSP with the older
+// row beside its own, sent so in its message).
+void TestTransferArrival::restoreLeavesRowsHeldWithoutTheirHeader()
+{
+    TestHome home;
+    setUp(home);
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('04030012345620240115000123', '000999', 'LAMA')");
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(QFINDTESTDATA("data/rksp_whole.flt"));
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(r.refused, 1);
+    QVERIFY(!r.notices.isEmpty());
+    QCOMPARE(r.notices.first().text,
+             QStringLiteral("Data dengan nomor pengajuan = '04030012345620240115000123' (rksp_whole.flt, baris 1) tidak "
+                            "dimuat: data kedatangan dengan nomor itu sudah ada di database tanpa header."));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang || novoy) FROM tblDetilPKK").toString(), QString("000999LAMA"));
 }
 
 // Another copy of the program (a process of its own) restores the same

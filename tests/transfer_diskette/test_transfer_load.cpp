@@ -105,6 +105,8 @@ class TestTransferLoad : public WindowTest
 private Q_SLOTS:
     void mergeAppendsAfterTheLastNumbers();
     void newManifestTakesTheArrivalsCarOnce();
+    void newManifestRefusedOverRowsWithoutHeader_data();
+    void newManifestRefusedOverRowsWithoutHeader();
     void sameCarLoadedReadyIsCheckedAgain();
     void mergeTakesOnlyAManifestBeingPrepared();
     void refusalsWriteNothing();
@@ -245,6 +247,65 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     w.cboJenis_Click();
     QCOMPARE(w.widgets().ListKiri->count(), 0);
     QCOMPARE(right->count(), 0);
+}
+
+// Rows of the arrival's CAR that an older database left without their
+// header would become rows of the manifest loaded under that CAR: the load
+// is refused in words and writes nothing. Rows of the other direction's
+// tables are no part of it.
+void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("pos row") << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) "
+                                "VALUES (?, '01I', '0009', '00', '00')"
+                             << true;
+    QTest::newRow("HS row") << "INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0009', '0101')" << true;
+    QTest::newRow("document row") << "INSERT INTO tblInManDokumen (car, kdgrup, nopos) VALUES (?, '01I', '0009')" << true;
+    QTest::newRow("container row") << "INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) "
+                                      "VALUES (?, '01I', '0009', 'OLDU0000001')"
+                                   << true;
+    QTest::newRow("outward pos row") << "INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos) "
+                                        "VALUES (?, '12E', '0009', '00', '00')"
+                                     << false;
+}
+
+void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
+{
+    QFETCH(QString, row);
+    QFETCH(bool, refused);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addDocument(home, kRkspCar, "000015", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+    home.exec(row, {kNewCar});
+    const QStringList before = rows(home.db(), "tblInManDetil") + rows(home.db(), "tblInManContainer")
+                               + rows(home.db(), "tblInManDokumen") + rows(home.db(), "tblInManHS");
+
+    DialogScript script;
+    frmAngkatTransfer w;
+    w.widgets().txtAsal->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    w.widgets().cboProses->setCurrentIndex(0);
+    w.cboProses_Click();
+    QVERIFY(w.widgets().ListKanan->currentItem()->text().startsWith(kNewCar));
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    if (!refused) {
+        QCOMPARE(script.prompts().last(), QString("Selesai"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kNewCar}).toInt(), 6);
+        return;
+    }
+    QCOMPARE(script.prompts().size(), 2);
+    QVERIFY2(script.prompts().last().contains("Data manifest " + kNewCar + " sudah ada tanpa header"),
+             qPrintable(script.prompts().last()));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    QCOMPARE(rows(home.db(), "tblInManDetil") + rows(home.db(), "tblInManContainer") + rows(home.db(), "tblInManDokumen")
+                 + rows(home.db(), "tblInManHS"),
+             before);
 }
 
 // Loaded under its own CAR the manifest keeps its status, but not as READY:
@@ -494,8 +555,8 @@ void TestTransferLoad::rowsWithoutTheirHeaderKeepTheNewCar()
             TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar);
             QFAIL("loaded over rows without their header");
         } catch (const KavError& e) {
-            QCOMPARE(e.description(), "Data Manifest " + kNewCar + " sudah ada tanpa header di database. Manifest tidak "
-                                      "diangkat.");
+            QCOMPARE(e.description(), "Data manifest " + kNewCar + " sudah ada tanpa header (pos, HS, dokumen atau "
+                                      "kontainer). Manifest tidak diangkat.");
         }
         QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
         QCOMPARE(rows(home.db(), QLatin1String(table)), before);

@@ -46,6 +46,15 @@ bool exists(const QString& car)
     return q.run({car}).next();
 }
 
+// Arrival rows of the car (without its header, when exists() is false): an
+// older database left them, and a header stored under the car would take
+// them as its own.
+bool rowsHere(const QString& car)
+{
+    KeptStatement q(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"));
+    return q.run({car}).next();
+}
+
 // Why a file gave no document at all, naming it.
 QString whyNoDocument(const QByteArray& bytes, const QString& fileName)
 {
@@ -109,7 +118,7 @@ bool ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
     // Looked for again where the write lock is held: another copy of the
     // program loading the same file may have stored the document since the
     // first look, and the document is then there once, as its copy wrote it.
-    if (exists(doc.car))
+    if (exists(doc.car) || rowsHere(doc.car))
         return false;
     const QDate agenda = doc.tgaju.toDate();
     const QVariant car = TextOrEmpty(doc.car);
@@ -186,6 +195,11 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
             };
             if (exists(doc.car)) {
                 alreadyHere();
+                continue;
+            }
+            if (rowsHere(doc.car)) {
+                refuse(rd, QStringLiteral("tidak dimuat: data kedatangan dengan nomor itu sudah ada di database tanpa "
+                                          "header."));
                 continue;
             }
             // A document cut off before its closing record would come in

@@ -39,7 +39,8 @@ public:
     static Result LoadPKK(const QString& path);
 
     // Inserts the document and its rows in one transaction, unless a
-    // document of its number is there by then (false: nothing written). now
+    // document of its number is there by then, by its header or by arrival
+    // rows an older database left without it (false: nothing written). now
     // gives the time of loading (jamkirim). Throws KavError.
     static bool Insert(const ArrivalDocument& doc, const QDateTime& now);
 };

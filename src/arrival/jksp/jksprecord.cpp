@@ -142,7 +142,10 @@ QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QSt
 
 bool JkspRecord::CarExists(const QString& car)
 {
-    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)}).next();
+    // Also arrival rows an older database left without their header: a
+    // header stored under the car would take them as its own.
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)}).next()
+           || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)}).next();
 }
 
 bool JkspRecord::HasArrivalRows(const QString& car)

@@ -55,6 +55,7 @@ public:
     // yyyyMMdd and the agenda number; an unknown agent gives empty parts.
     // Throws KavError.
     static QString BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju);
+    // Whether a header or arrival rows (without their header) hold the car.
     static bool CarExists(const QString& car);       // throws KavError
     static bool HasArrivalRows(const QString& car);  // throws KavError
 

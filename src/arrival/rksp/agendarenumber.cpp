@@ -117,7 +117,7 @@ AgendaRenumber::Outcome AgendaRenumber::Renumber(const QString& agent, const QSt
         const QString newCar = oldCar.left(12) + yyyymmdd(newTgaju) + newNoaju;
         if (newCar.size() != RkspRecord::kCarLength)
             return refuse(RkspRecord::CarLengthMessage());
-        if (CarExists(newCar))
+        if (RkspRecord::CarTaken(newCar))
             return refuse(QStringLiteral("Nomor agenda baru sudah pernah ada."));
         // Nor moved to another installation's numbers: its statuses would go
         // to that installation, and this one could not take it back.

@@ -469,7 +469,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         // 26 characters; a shorter or longer number is never stored.
         if (car.size() != kCarLength)
             return refuse(CarLengthMessage(), 3, f.isNew && f.noaju.size() != 6 ? Field::Noaju : Field::Kode);
-        if (f.isNew && RkspExists(car))
+        if (f.isNew && CarTaken(car))
             return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 
         const QDateTime now = QDateTime::currentDateTime();
@@ -507,7 +507,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             }
             // The agent's office or registration gives the document a new
             // number; another document may already hold it.
-            if (car.compare(*oldCar, Qt::CaseInsensitive) != 0 && RkspExists(car))
+            if (car.compare(*oldCar, Qt::CaseInsensitive) != 0 && CarTaken(car))
                 return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Kode);
         }
         if (oldCar) {
@@ -735,6 +735,11 @@ void RkspRecord::CarryManifestLinks(const QString& oldCar, const QString& newCar
 bool RkspRecord::RkspExists(const QString& car)
 {
     return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+}
+
+bool RkspRecord::CarTaken(const QString& car)
+{
+    return RkspExists(car) || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}).next();
 }
 
 QString RkspRecord::DbDate(const QDate& date)

@@ -214,6 +214,11 @@ public:
                              const QDate& tgbc);
     // Whether a header row has this car. Throws KavError.
     static bool RkspExists(const QString& car);
+    // Whether the car is taken for a new or renumbered document: by a
+    // header, or by arrival rows an older database left without it (a
+    // header stored under the car would take them as its own). Throws
+    // KavError.
+    static bool CarTaken(const QString& car);
     // A document given a new number: every manifest header row made from it
     // names it by that number, as the RKSP picker compares them, so the link
     // follows; otherwise the RKSP would be offered again as unused and its

@@ -389,8 +389,23 @@ std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& c
 
 bool carTaken(const QString& car)
 {
-    for (const ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward})
-        if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(ManifestTables::of(d).tblHeader), {car}).next())
+    for (const ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward}) {
+        const ManifestTables t = ManifestTables::of(d);
+        for (const QString& table : {t.tblHeader, t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
+            if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next())
+                return true;
+    }
+    // The message statuses of a manifest backed up and deleted stay here
+    // for it.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE car = ?"), {car}).next();
+}
+
+bool rowsWithoutHeader(const ManifestTables& t, const QString& car)
+{
+    if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())
+        return false;
+    for (const QString& table : {t.tblDetil, t.tblhs, t.tblDokumen, t.tblContainer})
+        if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next())
             return true;
     return false;
 }

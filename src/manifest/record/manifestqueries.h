@@ -126,8 +126,15 @@ std::optional<QSqlRecord> uploadAgent(const QString& code);
 QList<QVariant> shipRegisters(const QString& nmkapal);
 // A stored manifest header of a CAR (every column).
 std::optional<QSqlRecord> headerOfCar(const QString& tblHeader, const QString& car);
-// Whether a manifest of either direction holds the CAR. A new manifest
-// number is one that no inward or outward manifest has: the message status,
-// the customs answers and the gateway's files of a manifest go by its CAR.
+// Whether a manifest of either direction holds the CAR, by its header, by
+// rows an older database left without it, or by the message statuses a
+// manifest backed up and deleted leaves here. A new manifest number is one that
+// no inward or outward manifest has: the message status, the customs answers
+// and the gateway's files of a manifest go by its CAR, and a header stored
+// under it would take those rows as its own.
 bool carTaken(const QString& car);
+// Whether pos, HS, document or container rows of the CAR lie in the tables
+// of a direction while its header table does not hold the CAR: a manifest
+// taken in under that CAR would join them.
+bool rowsWithoutHeader(const ManifestTables& t, const QString& car);
 }

@@ -903,22 +903,16 @@ UploadResult Import::run()
                 if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
                     return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), UploadField::Noaju);
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
-                // Held by a manifest of either direction: a CAR names one manifest.
-                KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ? UNION ALL SELECT car FROM %2 WHERE car = ?")
-                                             .arg(ManifestTables::of(ManifestDirection::Inward).tblHeader,
-                                                  ManifestTables::of(ManifestDirection::Outward).tblHeader));
-                QSqlQuery& used = usedLookup.run({m_car, m_car});
-                if (used.next()) {
+                // Held by a manifest of either direction (or by its rows an
+                // older database left without their header): a CAR names one
+                // manifest.
+                if (ManifestQueries::carTaken(m_car)) {
                     // The number shown was taken since it was proposed: the
                     // window shows the next free one for another try.
-                    used.finish();
                     const QString stem = m_car.left(20);
                     QString next = DepanRules::ProposeAgendaNumber(ReadSetting(8));
                     for (int tries = 0; tries < 100000; ++tries) {
-                        QSqlQuery& taken = usedLookup.run({stem + next, stem + next});
-                        const bool isTaken = taken.next();
-                        taken.finish();
-                        if (!isTaken)
+                        if (!ManifestQueries::carTaken(stem + next))
                             break;
                         next = DepanRules::ProposeAgendaNumber(next);
                     }

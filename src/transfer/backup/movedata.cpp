@@ -23,45 +23,34 @@ struct OldTable
     QStringList columns;
 };
 
-// The rows of these tables belong to a document whose header is in another
-// table, found by the column named.
-struct Owner
+// The tables of a document kept under one number, its header first, and
+// that number's column: a manifest's header and rows (car), an arrival
+// document's header and arrival rows (car), an invoice and its lines
+// (NoNota), a PPKB and its lines (noaju).
+struct Document
 {
-    QString header, column;
+    QString column;
+    QStringList tables;
 };
 
-Owner ownerOf(const QString& table)
-{
-    for (const char* dir : {"In", "Out"}) {
-        const QString prefix = QStringLiteral("tbl%1Man").arg(QLatin1String(dir));
-        for (const char* part : {"Container", "Detil", "Dokumen"})
-            if (table.compare(prefix + QLatin1String(part), Qt::CaseInsensitive) == 0)
-                return {prefix + QStringLiteral("Header"), QStringLiteral("car")};
-    }
-    if (table.compare(QLatin1String("tblDetilInv"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("tblHeaderInv"), QStringLiteral("NoNota")};
-    if (table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("tblHeaderPKK"), QStringLiteral("car")};
-    if (table.compare(QLatin1String("tblDetilPPKB"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("tblHeaderPPKB"), QStringLiteral("noaju")};
-    return {};
-}
-
-// The tables of a document kept under its car: a manifest's header and
-// rows, an arrival document's header and arrival rows.
-QStringList carDocumentOf(const QString& table)
+Document documentOf(const QString& table)
 {
     for (const char* dir : {"In", "Out"}) {
         const QString prefix = QStringLiteral("tbl%1Man").arg(QLatin1String(dir));
         for (const char* part : {"Header", "Container", "Detil", "Dokumen", "HS"})
             if (table.compare(prefix + QLatin1String(part), Qt::CaseInsensitive) == 0)
-                return {prefix + QStringLiteral("Header"), prefix + QStringLiteral("Detil"),
-                        prefix + QStringLiteral("Container"), prefix + QStringLiteral("Dokumen"),
-                        prefix + QStringLiteral("HS")};
+                return {QStringLiteral("car"),
+                        {prefix + QStringLiteral("Header"), prefix + QStringLiteral("Detil"),
+                         prefix + QStringLiteral("Container"), prefix + QStringLiteral("Dokumen"),
+                         prefix + QStringLiteral("HS")}};
     }
-    if (table.compare(QLatin1String("tblHeaderPKK"), Qt::CaseInsensitive) == 0
-        || table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
+    const QList<Document> pairs{{QStringLiteral("car"), {QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")}},
+                                {QStringLiteral("NoNota"), {QStringLiteral("tblHeaderInv"), QStringLiteral("tblDetilInv")}},
+                                {QStringLiteral("noaju"), {QStringLiteral("tblHeaderPPKB"), QStringLiteral("tblDetilPPKB")}}};
+    for (const Document& d : pairs)
+        for (const QString& member : d.tables)
+            if (table.compare(member, Qt::CaseInsensitive) == 0)
+                return d;
     return {};
 }
 
@@ -73,6 +62,17 @@ QStringList identityOf(const QString& table)
     if (table.compare(QLatin1String("tblKapal"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("kdagen"), QStringLiteral("regkapal")};
     return {};
+}
+
+// A row refused by a rule of its table (NOT NULL, CHECK, a key): SQLite
+// rolls back that one statement and the move's transaction goes on. A
+// trigger's refusal is a refusal of the move itself.
+bool refusedByRule(const QSqlError& error)
+{
+    constexpr int kConstraint = 19, kTrigger = 1811;
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == kConstraint && code != kTrigger;
 }
 
 QVariant lastRowid(const QString& table)
@@ -150,19 +150,15 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
     Database::attachFile(Database::main(), path, kOld, password);
     try {
         Transaction tx;
-        // The document headers the working database held before this move
-        // (the headers move after their rows): a manifest or an invoice held
-        // here (an RKSP or a JKSP, a PPKB) is its own, and none of the older
-        // database's rows of it are put into it.
+        // The rows of documents the working database held before this move
+        // (a manifest's headers move after their rows): a manifest, an RKSP
+        // or a JKSP, an invoice or a PPKB held here is its own, and none of
+        // the older database's rows of it are put into it.
         QHash<QString, QVariant> headersHeldUpTo;
-        for (const QString& table : tables) {
-            const Owner owner = ownerOf(table);
-            if (!owner.header.isEmpty() && !headersHeldUpTo.contains(owner.header))
-                headersHeldUpTo.insert(owner.header, lastRowid(owner.header));
-            for (const QString& member : carDocumentOf(table))
+        for (const QString& table : tables)
+            for (const QString& member : documentOf(table).tables)
                 if (!headersHeldUpTo.contains(member))
                     headersHeldUpTo.insert(member, lastRowid(member));
-        }
         for (int i = 0; i < tables.size(); ++i) {
             const QString& table = tables[i];
             TableResult r;
@@ -220,39 +216,28 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 // too; equal rows only with the rows held before it.
                 if (!keyMoved)
                     match.prepend(heldUpTo.isNull() ? QStringLiteral("0") : QStringLiteral("m.rowid <= %1").arg(heldUpTo.toLongLong()));
-                const Owner owner = ownerOf(table);
-                const QVariant ownersUpTo = headersHeldUpTo.value(owner.header);
-                int ownerAt = -1;
-                for (int at = 0; at < common.size() && !owner.header.isEmpty(); ++at)
-                    if (common[at].compare(owner.column, Qt::CaseInsensitive) == 0)
-                        ownerAt = at;
                 QString ownerHeld;
-                // A manifest or an arrival document held here by any of its
-                // rows, its header or rows an older database left without
-                // it, is its own too: the older rows are not joined to them.
-                const QStringList document = carDocumentOf(table);
-                int carAt = -1;
-                for (int at = 0; at < common.size() && !document.isEmpty(); ++at)
-                    if (common[at].compare(QLatin1String("car"), Qt::CaseInsensitive) == 0)
-                        carAt = at;
-                if (carAt >= 0) {
-                    for (const QString& member : document) {
+                // A document held here by any of its rows, its header or
+                // rows an older database left without it, is its own too:
+                // the older rows are not joined to them. Its number compares
+                // as its tables do (a number differing only in case is the
+                // same document).
+                const Document document = documentOf(table);
+                int numberAt = -1;
+                for (int at = 0; at < common.size() && !document.tables.isEmpty(); ++at)
+                    if (common[at].compare(document.column, Qt::CaseInsensitive) == 0)
+                        numberAt = at;
+                if (numberAt >= 0) {
+                    for (const QString& member : document.tables) {
                         const QVariant upTo = headersHeldUpTo.value(member);
                         if (upTo.isNull())
                             continue;
-                        matchAt << carAt;
-                        ownerHeld += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS d WHERE d.rowid <= %2 AND d.car = ?)")
+                        matchAt << numberAt;
+                        ownerHeld += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS d WHERE d.rowid <= %2 AND d.%3 = ?)")
                                          .arg(quoted(member))
-                                         .arg(upTo.toLongLong());
+                                         .arg(upTo.toLongLong())
+                                         .arg(quoted(document.column));
                     }
-                } else if (ownerAt >= 0 && !ownersUpTo.isNull()) {
-                    // The header compares as its table does (a number
-                    // differing only in case is the same document).
-                    matchAt << ownerAt;
-                    ownerHeld = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS o WHERE o.rowid <= %2 AND o.%3 = ?)")
-                                    .arg(quoted(owner.header))
-                                    .arg(ownersUpTo.toLongLong())
-                                    .arg(quoted(owner.column));
                 }
                 // A ship held here (its agent's register), changed here
                 // since, is not put beside itself as a second ship.
@@ -298,14 +283,22 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                         ins.bindValue(place++, PlainDatabase::storedValue(source.value(c)));
                     for (int at : matchAt)
                         ins.bindValue(place++, PlainDatabase::storedValue(source.value(at)));
-                    if (!ins.exec())
-                        Database::raise(ins.lastError(), table);
-                    r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    if (!ins.exec()) {
+                        if (!refusedByRule(ins.lastError()))
+                            Database::raise(ins.lastError(), table);
+                        // A row the working table's rules refuse (an
+                        // arrival row without its number) cannot be held
+                        // here: it is left out, counted in the report, and
+                        // the other rows move.
+                        ++r.refused;
+                    } else {
+                        r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    }
                     if (progress)
                         progress(i, table, ++done, total);
                 }
             }
-            r.skipped = total - r.moved;
+            r.skipped = total - r.moved - r.refused;
             results << r;
         }
         tx.commit();
@@ -338,6 +331,8 @@ QString MoveData::report(const QList<TableResult>& results)
             line += QStringLiteral("tidak ada di data lama");
         } else {
             line += QStringLiteral("%1 baris dipindah, %2 baris sudah ada dan dilewati").arg(r.moved).arg(r.skipped);
+            if (r.refused > 0)
+                line += QStringLiteral(", %1 baris ditolak aturan tabel dan tidak dipindah").arg(r.refused);
             if (!r.columnsLeftOut.isEmpty())
                 line += QStringLiteral(" (kolom tidak dipindah: %1)").arg(r.columnsLeftOut.join(QStringLiteral(", ")));
         }

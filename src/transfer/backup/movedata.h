@@ -10,12 +10,12 @@
 // their columns matched by name. A row whose key the working table already
 // holds (for a table without a key: a row equal in every moved column, with
 // its case) is
-// skipped and counted, and so is a row of a document (a manifest's pos,
-// container and document rows, an invoice's lines, an arrival document's
-// arrival rows, a PPKB's lines) whose header the working database held
-// before the move, or of a manifest or an arrival document of which it held
-// any row: that document is its own. The move adds the others. All tables move in one
-// transaction, so a failure leaves the working database as it was.
+// skipped and counted, and so is a row of a document (a manifest, an
+// arrival document, an invoice, a PPKB: its header or its rows) of which the
+// working database held any row before the move, its header or rows an
+// older database left without it: that document is its own. The move adds
+// the others. All tables move in one transaction, so a failure leaves the
+// working database as it was.
 namespace MoveData {
 
 // The entries of the version box, in order.
@@ -32,6 +32,7 @@ struct TableResult
     bool missing = false;        // the older database has no such table
     int moved = 0;
     int skipped = 0;             // rows the working table already held
+    int refused = 0;             // rows a rule of the working table refuses (left out)
     QStringList columnsLeftOut;  // older columns the working table lacks
 };
 
@@ -39,9 +40,10 @@ struct TableResult
 // its row count: once as the table begins (0 done), then after every row.
 using Progress = std::function<void(int place, const QString& table, int done, int rows)>;
 
-// Moves the tables from the database file at path, row by row. Throws
-// KavError: a file that does not open, a wrong password, a row the working
-// table refuses.
+// Moves the tables from the database file at path, row by row. A row a
+// rule of the working table refuses (NOT NULL, a key) is left out and
+// counted; the others move. Throws KavError: a file that does not open, a
+// wrong password, a failing disk, a trigger's refusal.
 QList<TableResult> move(const QString& path, const QStringList& tables, const Progress& progress = {});
 
 // The report of a move, one line per table.

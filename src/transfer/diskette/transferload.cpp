@@ -6,6 +6,7 @@
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/record/manifestrows.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
@@ -480,6 +481,15 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
     Transaction t;
     if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
         return false;
+    // Rows of the new CAR that no header holds (an older database left them)
+    // would join the manifest taken in and go out in its message.
+    if (ManifestQueries::rowsWithoutHeader(
+            ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward), newCar))
+        throw KavError(13,
+                       QStringLiteral("Data manifest %1 sudah ada tanpa header (pos, HS, dokumen atau kontainer). "
+                                      "Manifest tidak diangkat.")
+                           .arg(newCar),
+                       kSource);
     check(fileCar);
     if (!arrivalStillThere(newCar))
         throw KavError(13,
@@ -488,15 +498,6 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
                                .arg(newCar)
                            + kListAgain,
                        kSource);
-    // Rows of the CAR that no header holds (an older database left them)
-    // would join the manifest taken in and go out in its message.
-    const ManifestTables own = ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward);
-    for (const QString& table : {own.tblDetil, own.tblhs, own.tblDokumen, own.tblContainer})
-        if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ?").arg(table), {newCar}).next())
-            throw KavError(13,
-                           QStringLiteral("Data Manifest %1 sudah ada tanpa header di database. Manifest tidak diangkat.")
-                               .arg(newCar),
-                           kSource);
     try {
         // Under a CAR of its own the manifest has never been sent: it starts
         // unsent and unchecked (EDIT, not complete), without the status and
