@@ -304,6 +304,8 @@ private slots:
     void deletedPosRefusedWhenItsRowMoved();
     void deletedPosRefusedWhenItsRowMovedDuringTheQuestion_data() { changedPosRefusedWhenItsRowMoved_data(); }
     void deletedPosRefusedWhenItsRowMovedDuringTheQuestion();
+    void deletedPosKeptWhenChangedElsewhere_data();
+    void deletedPosKeptWhenChangedElsewhere();
     void twinPosRowsAreChangedAndDeletedOneByOne();
     void plainTwinStoredWith00IsDeletedAlone_data();
     void plainTwinStoredWith00IsDeletedAlone();
@@ -1083,6 +1085,56 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMovedDuringTheQuestion()
     QCOMPARE(f.script.count(), 2);
     QCOMPARE(f.script.shown().first().prompt, QStringLiteral("Yakin akan menghapus data ?"));
     QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// Pos 0002 (BL2) on show while another copy of the program changes what it
+// holds, or deletes it and stores it anew under its row, number and B/L with
+// another consignee: "Hapus" and Yes delete nothing the clerk was not asked
+// about, before the question or while it is open (the page reading its rows
+// again), and say so.
+void TestManifestPosWindows::deletedPosKeptWhenChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<bool>("duringQuestion");
+    const QString changed = QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT LAIN' WHERE nobl = 'BL2'");
+    const QString storedAnew = QStringLiteral(
+        "CREATE TEMP TABLE again AS SELECT * FROM tblInManDetil WHERE nobl = 'BL2'; "
+        "DELETE FROM tblInManDetil WHERE nobl = 'BL2'; UPDATE again SET nmconsg = 'PT LAIN'; "
+        "INSERT INTO tblInManDetil SELECT * FROM again; DROP TABLE again");
+    QTest::newRow("changed before") << changed << false;
+    QTest::newRow("changed during the question") << changed << true;
+    QTest::newRow("stored anew before") << storedAnew << false;
+    QTest::newRow("stored anew during the question") << storedAnew << true;
+}
+
+void TestManifestPosWindows::deletedPosKeptWhenChangedElsewhere()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, duringQuestion);
+    Fixture f;
+    f.openPos(2);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    const QVariant id = f.home.scalar("SELECT id FROM tblInManDetil WHERE nobl = 'BL2'");
+    const auto change = [&f, elsewhere] {
+        for (const QString& statement : elsewhere.split(QStringLiteral("; ")))
+            f.home.exec(statement);
+    };
+    f.script.clear();
+    if (duringQuestion)
+        f.script.meanwhile([&f, change] {
+            change();
+            DocumentEvents::notify(QStringLiteral("manifest"), {kCar});
+        });
+    else
+        change();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.script.shown().first().prompt, QStringLiteral("Yakin akan menghapus data ?"));
+    QVERIFY2(f.lastPrompt().startsWith(QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.")),
+             qPrintable(f.lastPrompt()));
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
+    QCOMPARE(f.home.scalar("SELECT id FROM tblInManDetil WHERE nmconsg = 'PT LAIN'"), id);
     QVERIFY(!QApplication::overrideCursor());
 }
 

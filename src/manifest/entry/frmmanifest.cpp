@@ -590,23 +590,35 @@ void frmManifest::NewFromRKSP()
     }
 }
 
+namespace {
+// The stored columns of table as the row on show holds them, quoted (a
+// column may be a word of SQL), for a delete to compare with what is stored.
+QVariantMap columnsAsShown(const Recordset& rows, const QString& table)
+{
+    QVariantMap shown;
+    const QSqlRecord columns = Database::main().record(table);
+    for (int i = 0; i < columns.count(); ++i)
+        if (rows.fieldIndex(columns.fieldName(i)) >= 0)
+            shown.insert(QStringLiteral("\"%1\"").arg(columns.fieldName(i)), rows.value(columns.fieldName(i)));
+    return shown;
+}
+}
+
 QVariant frmManifest::rowAskedToDelete() const
 {
     if (IndexMan == 0) {
         // The header as shown: the delete compares it with what is stored.
         if (!headerHasRow())
             return {};
-        QVariantMap shown;
-        const QSqlRecord columns = Database::main().record(m_mode.tables.tblHeader);
-        for (int i = 0; i < columns.count(); ++i)
-            if (m_header->fieldIndex(columns.fieldName(i)) >= 0)
-                shown.insert(QStringLiteral("\"%1\"").arg(columns.fieldName(i)), m_header->value(columns.fieldName(i)));
-        return shown;
+        return columnsAsShown(*m_header, m_mode.tables.tblHeader);
     }
     const ManifestPosKey key = shownPosKey();
     if (key.nopos.isEmpty() && key.car.isEmpty())
         return {};
-    return QVariantList{m_shownPos->rid, key.car, key.kdgrup, key.nopos, key.subpos, key.subsubpos, m_shownPos->nobl};
+    // The pos by its row, key and B/L, and every column as shown: a pos
+    // changed elsewhere while the question is open is not the one asked about.
+    return QVariantList{m_shownPos->rid, key.car,         key.kdgrup,        key.nopos,
+                        key.subpos,      key.subsubpos,   m_shownPos->nobl, columnsAsShown(*m_detail, m_mode.tables.tblDetil)};
 }
 
 void frmManifest::DelManifest(const QVariant& asked)

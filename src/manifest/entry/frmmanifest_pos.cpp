@@ -800,8 +800,14 @@ void frmManifest::DelPos(const QVariant& asked)
     // again while the question is open (a notice) and show another pos, or
     // none. Nothing is deleted then, and the toolbar's move comes back to
     // the row the page shows.
-    if (rowAskedToDelete() != asked) {
-        exclaim(PosMovedDeleteRefusal());
+    const QVariantList askedPos = asked.toList();
+    if (const QVariantList now = rowAskedToDelete().toList(); now != askedPos) {
+        // The same pos row, key and B/L, shown with other contents: changed
+        // elsewhere, said as a change; otherwise it moved.
+        if (now.size() == askedPos.size() && now.mid(0, now.size() - 1) == askedPos.mid(0, askedPos.size() - 1))
+            info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+        else
+            exclaim(PosMovedDeleteRefusal());
         if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
             m_detail->MovePrevious();
         return;
@@ -828,11 +834,18 @@ void frmManifest::DelPos(const QVariant& asked)
     // shows: a deletion or an upload split elsewhere can have moved another
     // B/L under its number since (then nothing is deleted).
     bool moved = false;
+    bool changed = false;
     ManifestPos::DeleteResult result = ManifestPos::DeleteResult::Missing;
     {
         Transaction tx;
         moved = !ManifestQueries::posRowStillShown(m_mode.tables, m_shownPos->rid, key, m_shownPos->nobl);
-        if (!moved)
+        // Every column as the question showed it: a pos another copy of the
+        // program changed, or deleted and stored anew alike, meanwhile stays.
+        changed = !moved
+            && CheckBoundRow({m_mode.tables.tblDetil, QStringLiteral("id = ?"), {rowId}, askedPos.value(7).toMap(), {}},
+                             Database::main())
+                   != BoundRowResult::Written;
+        if (!moved && !changed)
             result = ManifestPos::DelPos(m_mode.tables, key, rowId);
         tx.commit();
     }
@@ -852,6 +865,8 @@ void frmManifest::DelPos(const QVariant& asked)
     hourglass.release();
     if (moved)
         exclaim(PosMovedDeleteRefusal());
+    else if (changed)
+        info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     else
         info(result == ManifestPos::DeleteResult::AtGateway
                  ? ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Dihapus"))
