@@ -302,7 +302,7 @@ void TestEdiWindows::consoleListsEveryFamily()
     home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, nmangk) VALUES ('04030099887720240117000046', 'KM KELUAR')"));
     home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, Status, jndokumen, kodekirim, car, kdkpbc) VALUES "
                              "(' M1 ', '02', 'OUT', 'Perubahan', '04030099887720240117000046', '040300'), "
-                             "('M2', ' 02 ', 'IN', 'Original', '04030099887720240116000045', '040300'), "
+                             "('M2', ' 02 ', ' in ', 'original ', '04030099887720240116000045', '040300'), "
                              "('M3', '03', 'IN', 'Original', '04030099887720240116000047', '040300')"));
     home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderBayplanBkr (noaju TEXT, tgaju TEXT, nmkapal TEXT, "
                              "kdto TEXT, snrf TEXT, status TEXT)"));

@@ -218,7 +218,9 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
                                        "jamproses, status, kdgrup, nopos) VALUES (?, ?, ?, '040300', ?, ?, ?, ?, '', '0000')");
     home.exec(row, {kCarA, "Perubahan", "IN", "SNRF000010", "20240301", "0900", "02"});
-    home.exec(row, {kCarC, "Original", "OUT", "SNRF00002", "20240302", "1015", "02"});
+    // Another installation stored the kind and direction in small letters
+    // between blanks: the line shows them as the row means them.
+    home.exec(row, {kCarC, " original", " out ", "SNRF00002", "20240302", "1015", "02"});
     home.exec(row, {kCarB, "Original", "IN", "SNRF00003", "20240303", "1100", "04"});
 
     DialogScript script;
@@ -230,7 +232,7 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     // Only the queued rows; a ten-character reference runs into the date.
     QCOMPARE(lines(w.widgets().ListStatusDokumen),
              QStringList({QStringLiteral("IM Perubahan000001 01/03/2024 040300 SNRF00001020240301,09:00   QUEUED"),
-                          QStringLiteral("OM Original 000003 03/03/2024 040300 SNRF00002 20240302,10:15   QUEUED")}));
+                          QStringLiteral("OM original 000003 03/03/2024 040300 SNRF00002 20240302,10:15   QUEUED")}));
 
     // The button asks first; No cancels nothing.
     select(w.widgets().ListStatusDokumen, 1);

@@ -74,12 +74,17 @@ QList<SqlListModel::Column> unsorted(std::initializer_list<const char*> captions
 
 QString manifestKind(const QString& jndokumen, const QString& kodekirim)
 {
-    const QString letter = jndokumen.left(1);
-    if (kodekirim == QLatin1String("Original"))
+    // The words as the row means them: another installation may store them
+    // in small letters or between blanks.
+    const QString letter = jndokumen.trimmed().left(1).toUpper();
+    const auto is = [kind = kodekirim.trimmed()](const char* word) {
+        return kind.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    if (is("Original"))
         return letter + QStringLiteral("M Original ");
-    if (kodekirim == QLatin1String("Perubahan"))
+    if (is("Perubahan"))
         return letter + QStringLiteral("M Perubahan");
-    if (kodekirim == QLatin1String("PecahPos"))
+    if (is("PecahPos"))
         return letter + QStringLiteral("M PecahPos ");
     return letter;
 }

@@ -29,7 +29,9 @@ QString ManifestResponseCancel::Line(const StatusRow& r)
 {
     // form: the document number's yyyyMMdd
     const QDate d = QDate::fromString(r.car.mid(12, 8), QStringLiteral("yyyyMMdd"));
-    return r.jndokumen.left(1) + QStringLiteral("M ") + fit(r.kodekirim, 9) + r.car.right(6) + u' '
+    // The direction's letter as the row means it: another installation may
+    // store the word in small letters or after a blank.
+    return r.jndokumen.trimmed().left(1).toUpper() + QStringLiteral("M ") + fit(r.kodekirim.trimmed(), 9) + r.car.right(6) + u' '
         + d.toString(Regional::current().shortDate) + u' ' + r.kdkpbc + u' ' + fit(r.snrf, 10) + r.tgproses + u','
         + hhmm(r.jamproses) + QStringLiteral("   ") + r.uraian;
 }
