@@ -228,7 +228,7 @@ private slots:
     void deletesKeepARowMadeAnewElsewhere();
     void savesOfARowGoneElsewhereKeepTheTyping_data();
     void savesOfARowGoneElsewhereKeepTheTyping();
-    void deletesKeepARowMadeAnewBeforeHapus_data() { deletesKeepARowMadeAnewElsewhere_data(); }
+    void deletesKeepARowMadeAnewBeforeHapus_data();
     void deletesKeepARowMadeAnewBeforeHapus();
     void savesOverADamagedDatabaseTellItOnce_data();
     void savesOverADamagedDatabaseTellItOnce();
@@ -1017,9 +1017,11 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             anew();
         else
             script.meanwhile(anew);
-        if (EntryForm::of(w)) {
+        // A window that follows the toolbars and deletes only by its own
+        // bar asks nothing at the toolbar's "Hapus".
+        if (EntryForm::of(w))
             EditDispatch::EditingButtonClick(EditingButton::Delete);
-        } else {
+        if (w && (!EntryForm::of(w) || script.count() == 0)) {
             QAbstractButton* b = buttonNamed(w, QStringLiteral("Hapus"));
             if (!b)
                 b = buttonNamed(w, QStringLiteral("Delete"));
@@ -1112,6 +1114,16 @@ void TestBoundBoxes::savesOfARowGoneElsewhereKeepTheTyping()
         QSKIP("the case's save closes its window: the typing is not to be seen after it");
     QVERIFY2(run.holdsInput, qPrintable(QStringLiteral("the typing dropped | shown: ") + shown));
     QVERIFY2(!heldAfterBatal, qPrintable(QStringLiteral("\"Batal\" left the entry open | shown: ") + shown));
+}
+
+// A window activated before "Hapus" shows the row made anew, and deletes it
+// rightly: the rows here are the ones without the activation.
+void TestBoundBoxes::deletesKeepARowMadeAnewBeforeHapus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("activated");
+    for (int i = 0; i < BoundCases().size(); ++i)
+        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i << false;
 }
 
 // The same, the row made anew while the window only shows it, before
