@@ -946,6 +946,9 @@ void TestBoundBoxes::savesAnsweredKeepARowMadeAnewElsewhere()
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     storeFixture(c);
     QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+    // The other program's rows go again: a settings row stored under
+    // another agent's code would stay for the cases after this one.
+    const auto restore = qScopeGuard([&] { storeFixture(c); });
 
     QList<QStringList> theirs;
     const CaseRun run = runCase(c, Tab::None, [&] {
