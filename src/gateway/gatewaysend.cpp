@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
@@ -45,12 +46,13 @@ struct Kind
 };
 
 // The shared road of both sends; write() puts the document file at the path
-// and answers whether it wrote one; tell() shows what the writing had to
-// say, once the database has been read.
+// and answers whether it wrote one; content() gives the file's lines as the
+// document stands now; tell() shows what the writing had to say, once the
+// database has been read.
 bool send(const Kind& kind, const QString& car, const QString& status,
           const std::function<QString(const QString& outbox, int digit)>& fileName,
           const std::function<bool(const QString& path)>& write, const QString& storedStatusSql,
-          const std::function<void()>& tell = {})
+          const std::function<QStringList()>& content, const std::function<void()>& tell = {})
 {
     try {
         QString outbox = DropBox::ClientOutbox();
@@ -70,6 +72,15 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             info(kind.refusal);
             return false;
         }
+        // The document the question is answered for: another copy of the
+        // program may replace it by another under its CAR while the question
+        // is open. One that cannot be written yet is refused as before, by
+        // the writing.
+        std::optional<QStringList> asked;
+        try {
+            asked = content();
+        } catch (const KavError&) {
+        }
         if (MsgBox(kind.question,
                    MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
             != MsgBoxResult::Yes)
@@ -79,6 +90,7 @@ bool send(const Kind& kind, const QString& car, const QString& status,
         if (kind.manifest)
             outbox = DropBox::ClientOutbox();
         bool ready = false;
+        bool same = true;
         bool written = false;
         {
             HandOverFlag flag(outbox, digit);
@@ -95,13 +107,17 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             // the file.
             Transaction snapshot(Transaction::ReadOnly);
             ready = storedReady();
-            if (ready)
+            same = !ready || !asked || content() == *asked;
+            if (ready && same)
                 written = write(outbox + fileName(outbox, digit));
         }
         if (tell)
             tell();
         if (!ready)
             info(kind.refusal);
+        else if (!same)
+            info(QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dikirim.\r\n"
+                                "Periksa data yang tersimpan, lalu kirim lagi bila perlu."));
         if (!written)
             return false;
         info(u'\n' + kind.done + QStringLiteral("\ncar : ") + car);
@@ -207,6 +223,7 @@ bool SendManifest(const QString& car, bool inward, const QString& status)
         },
         QStringLiteral("SELECT status FROM %1 WHERE car = ?")
             .arg(inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader")),
+        [&] { return GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car); },
         [&] {
             if (!otherWaiting.isEmpty())
                 info(otherWaiting);
@@ -226,7 +243,7 @@ bool SendRksp(const QString& car, const QString& status)
         // and writes nothing when it fails.
         [&](const QString& path) { return GatewayRkspFile::WriteRkspGatewayFile(path, car, notices); },
         QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"),
-        [&] { ShowNotices(notices); });
+        [&] { return GatewayRkspFile::Lines(car); }, [&] { ShowNotices(notices); });
 }
 
 }  // namespace GatewaySend

@@ -62,6 +62,16 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// A question's box closing brings the window it was asked over to the front
+// again: the activation it gets then, after another program's change.
+void activateAsTheBoxCloses(QWidget* window)
+{
+    if (!window)
+        return;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+}
+
 // The rows the condition names, column by column ("column=type:value").
 QList<QStringList> snapshot(const BoundCase& c)
 {
@@ -212,11 +222,13 @@ private slots:
     void changeShowsWhatIsStored();
     void savesKeepARowMadeAnewElsewhere_data();
     void savesKeepARowMadeAnewElsewhere();
+    void savesAnsweredKeepARowMadeAnewElsewhere_data();
+    void savesAnsweredKeepARowMadeAnewElsewhere();
     void deletesKeepARowMadeAnewElsewhere_data();
     void deletesKeepARowMadeAnewElsewhere();
     void savesOfARowGoneElsewhereKeepTheTyping_data();
     void savesOfARowGoneElsewhereKeepTheTyping();
-    void deletesKeepARowMadeAnewBeforeHapus_data() { deletesKeepARowMadeAnewElsewhere_data(); }
+    void deletesKeepARowMadeAnewBeforeHapus_data();
     void deletesKeepARowMadeAnewBeforeHapus();
     void savesOverADamagedDatabaseTellItOnce_data();
     void savesOverADamagedDatabaseTellItOnce();
@@ -254,6 +266,9 @@ private:
     // The other program makes the row anew before "Hapus" is pressed, not
     // while its question is open.
     bool m_anewBeforeDelete = false;
+    // `meanwhile` runs while the first box "Simpan" shows is open, and the
+    // window is activated after it, as the box's closing does.
+    bool m_whileSaveAsks = false;
     static QStringList changedColumns(const BoundCase& c, const QList<QStringList>& before,
                                       const QList<QStringList>& after);
 
@@ -310,8 +325,14 @@ TestBoundBoxes::CaseRun TestBoundBoxes::runCase(const BoundCase& c, Tab tab, con
     settle();
     if (tab == Tab::WhileChanging)
         tabThrough(w, forwardKey);
-    if (meanwhile)
+    if (meanwhile && m_whileSaveAsks) {
+        script.meanwhile([&] {
+            meanwhile();
+            activateAsTheBoxCloses(w);
+        });
+    } else if (meanwhile) {
         meanwhile();
+    }
     if (c.save)
         c.save(w, script);
     else
@@ -892,22 +913,78 @@ void TestBoundBoxes::savesKeepARowMadeAnewElsewhere()
                                            run.prompts.join(u'|')));
 }
 
+void TestBoundBoxes::savesAnsweredKeepARowMadeAnewElsewhere_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("anew");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        const BoundCase& c = BoundCases().at(i);
+        storeFixture(c);
+        for (const QString& column : columnsChangedElsewhere(c)) {
+            QSqlQuery text(Database::main());
+            if (!text.exec(QStringLiteral("SELECT 1 FROM %1 WHERE (%2) AND typeof(\"%3\") = 'text'").arg(c.table, c.where, column))
+                || !text.next())
+                continue;
+            QTest::addRow("%s: %s made anew", qPrintable(c.name), qPrintable(column)) << i << column << true;
+            break;
+        }
+    }
+}
+
+// The same while "Simpan" asks its question: the row is made anew under its
+// key while the box is open, and the window, activated as the box closes,
+// may show it anew. The answer was given for the row the clerk changed: the
+// save writes nothing over the other program's row, or is refused.
+void TestBoundBoxes::savesAnsweredKeepARowMadeAnewElsewhere()
+{
+    m_whileSaveAsks = true;
+    const auto reset = qScopeGuard([this] { m_whileSaveAsks = false; });
+    QFETCH(int, index);
+    QFETCH(QString, column);
+    const BoundCase& c = BoundCases().at(index);
+    LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
+    storeFixture(c);
+    QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+    // The other program's rows go again: a settings row stored under
+    // another agent's code would stay for the cases after this one.
+    const auto restore = qScopeGuard([&] { storeFixture(c); });
+
+    QList<QStringList> theirs;
+    const CaseRun run = runCase(c, Tab::None, [&] {
+        makeAnewElsewhere(c, column);
+        theirs = snapshot(c);
+    });
+    QVERIFY2(run.opened, qPrintable(c.window + QStringLiteral(" did not open")));
+    if (theirs.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no box shown by the save: ") + run.prompts.join(u'|')));
+    const QStringList changed = changedColumns(c, theirs, run.after);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; ")) + QStringLiteral(" | shown: ") +
+                                           run.prompts.join(u'|')));
+}
+
 void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < BoundCases().size(); ++i)
-        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i;
+    QTest::addColumn<bool>("activated");
+    for (int i = 0; i < BoundCases().size(); ++i) {
+        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i << false;
+        QTest::addRow("%s, window activated after the change", qPrintable(BoundCases().at(i).name)) << i << true;
+    }
 }
 
 // The window shows the case's row and "Hapus" asks its question; while it is
 // open another program deletes the row and stores another under the same key
 // (every text column but the key's different). "Ya" deletes nothing of it: the clerk saw another
-// row. The windows whose "Hapus" deletes the whole document the row belongs
+// row. Again with the window activated after the change, as the question's
+// box brings it to the front when it closes: a window that shows its row
+// anew then still deletes only what the question was answered for. The windows whose "Hapus" deletes the whole document the row belongs
 // to (an arrival row of the RKSP, a pos of the manifest) are held by the
 // header's cases.
 void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
 {
     QFETCH(int, index);
+    QFETCH(bool, activated);
     const BoundCase& c = BoundCases().at(index);
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     storeFixture(c);
@@ -936,14 +1013,18 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
             home->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.madeanew").arg(c.table));
             home->exec(QStringLiteral("DROP TABLE temp.madeanew"));
             theirs = snapshot(c);
+            if (activated)
+                activateAsTheBoxCloses(w);
         };
         if (m_anewBeforeDelete)
             anew();
         else
             script.meanwhile(anew);
-        if (EntryForm::of(w)) {
+        // A window that follows the toolbars and deletes only by its own
+        // bar asks nothing at the toolbar's "Hapus".
+        if (EntryForm::of(w))
             EditDispatch::EditingButtonClick(EditingButton::Delete);
-        } else {
+        if (w && (!EntryForm::of(w) || script.count() == 0)) {
             QAbstractButton* b = buttonNamed(w, QStringLiteral("Hapus"));
             if (!b)
                 b = buttonNamed(w, QStringLiteral("Delete"));
@@ -1036,6 +1117,16 @@ void TestBoundBoxes::savesOfARowGoneElsewhereKeepTheTyping()
         QSKIP("the case's save closes its window: the typing is not to be seen after it");
     QVERIFY2(run.holdsInput, qPrintable(QStringLiteral("the typing dropped | shown: ") + shown));
     QVERIFY2(!heldAfterBatal, qPrintable(QStringLiteral("\"Batal\" left the entry open | shown: ") + shown));
+}
+
+// A window activated before "Hapus" shows the row made anew, and deletes it
+// rightly: the rows here are the ones without the activation.
+void TestBoundBoxes::deletesKeepARowMadeAnewBeforeHapus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("activated");
+    for (int i = 0; i < BoundCases().size(); ++i)
+        QTest::addRow("%s", qPrintable(BoundCases().at(i).name)) << i << false;
 }
 
 // The same, the row made anew while the window only shows it, before

@@ -145,6 +145,8 @@ private slots:
     void storedDateForms_data();
     void storedDateForms();
     void sendRefused();
+    void sendAnsweredForTheDocumentShown_data();
+    void sendAnsweredForTheDocumentShown();
     void outboxesMadeWhenNeeded();
     void sendManifest();
     void sendWhileAnotherCopyChangesIt_data();
@@ -512,6 +514,50 @@ void TestGateway::sendRefused()
         QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
         QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
     }
+}
+
+void TestGateway::sendAnsweredForTheDocumentShown_data()
+{
+    QTest::addColumn<bool>("manifest");
+    QTest::addColumn<QString>("anew");  // the other copy's change, after the document is deleted
+    QTest::addColumn<bool>("sent");
+    const QString ship = QStringLiteral("UPDATE %1 SET %2 = 'KM LAIN'");
+    QTest::newRow("manifest stored anew, another ship") << true << ship.arg("tblInManHeader", "nmangk") << false;
+    QTest::newRow("manifest stored anew alike") << true << QString() << true;
+    QTest::newRow("rksp stored anew, another ship") << false << ship.arg("tblHeaderPKK", "nmkapal") << false;
+}
+
+// While "Send ... to Zezaz Sodravemi Gateway ?" is open another copy of the
+// program deletes the READY document and stores one under its CAR, READY
+// too (a restore from a backup): "Yes" sends only the document the question
+// was answered for; another is refused in words, and nothing is handed over.
+void TestGateway::sendAnsweredForTheDocumentShown()
+{
+    QFETCH(bool, manifest);
+    QFETCH(QString, anew);
+    QFETCH(bool, sent);
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status, nmkapal) VALUES (?, '781', '01', 'KM SATU')"),
+              {kCar});
+    const QString table = manifest ? QStringLiteral("tblInManHeader") : QStringLiteral("tblHeaderPKK");
+    DialogScript script;
+    script.meanwhile([&] {
+        home.exec(QStringLiteral("CREATE TEMP TABLE anew AS SELECT * FROM %1").arg(table));
+        home.exec(QStringLiteral("DELETE FROM %1").arg(table));
+        home.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.anew").arg(table));
+        if (!anew.isEmpty())
+            home.exec(anew);
+    });
+    script.answer(MsgBoxResult::Yes);
+    const bool done = manifest ? GatewaySend::SendManifest(kCar, true, QStringLiteral("READY"))
+                               : GatewaySend::SendRksp(kCar, QStringLiteral("READY"));
+    QCOMPARE(done, sent);
+    QCOMPARE(entries(outbox).size(), sent ? 1 : 0);
+    if (!sent)
+        QCOMPARE(script.last().prompt, QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dikirim.\r\n"
+                                                      "Periksa data yang tersimpan, lalu kirim lagi bila perlu."));
 }
 
 void TestGateway::outboxesMadeWhenNeeded()
