@@ -166,6 +166,8 @@ private slots:
     void lastArrivalRowDeletedShowsEdit();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
+    void deleteKeepsArrivalRowsChangedMeanwhile_data();
+    void deleteKeepsArrivalRowsChangedMeanwhile();
     void arrivalRowsOfAJkspStoredAnewElsewhereAreKept_data();
     void arrivalRowsOfAJkspStoredAnewElsewhereAreKept();
     void arrivalRowShowsVoyageAsStored();
@@ -529,6 +531,47 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     QTest::keyClicks(box, QStringLiteral("v0123456789"));
     QCOMPARE(box->text(), QStringLiteral("V012345"));
     d->close();
+}
+
+// Another program adds or deletes an arrival row of the JKSP shown while the
+// question of "Hapus" is open: the JKSP is not deleted with rows the clerk
+// was not asked about, and the clerk is told.
+void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("row added") << "INSERT INTO tblDetilPKK (car, nodatang, tgdatang) SELECT car, '000002', "
+                                  "'2021-03-05' FROM tblHeaderPKK"
+                               << "000001,000002";
+    QTest::newRow("row deleted") << "DELETE FROM tblDetilPKK WHERE nodatang = '000001'" << "000003";
+}
+
+void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, rows);
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    if (rows == QLatin1String("000003"))
+        home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000003', '2021-03-06')"),
+                  {car});
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    script.meanwhile([&] {
+        home.exec(elsewhere);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &activate);
+    });
+    script.answer(0).answer(0);
+    nav(&w, DeleteButton)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK "
+                                        "ORDER BY nodatang)"))
+                 .toString(),
+             rows);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
 }
 
 // Another program deletes the JKSP whose arrival rows window is open and
