@@ -166,6 +166,10 @@ private slots:
     void lastArrivalRowDeletedShowsEdit();
     void arrivalRowKeepsWhatWasNotTyped();
     void arrivalRowKeepsLongStoredVoyage();
+    void deleteKeepsArrivalRowsChangedMeanwhile_data();
+    void deleteKeepsArrivalRowsChangedMeanwhile();
+    void arrivalRowsOfAJkspStoredAnewElsewhereAreKept_data();
+    void arrivalRowsOfAJkspStoredAnewElsewhereAreKept();
     void arrivalRowShowsVoyageAsStored();
     void arrivalRowHoldsTypedInput();
     void renumberWaitsForTheArrivalRowsWindow();
@@ -526,6 +530,101 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     box->clear();
     QTest::keyClicks(box, QStringLiteral("v0123456789"));
     QCOMPARE(box->text(), QStringLiteral("V012345"));
+    d->close();
+}
+
+// Another program adds or deletes an arrival row of the JKSP shown while the
+// question of "Hapus" is open: the JKSP is not deleted with rows the clerk
+// was not asked about, and the clerk is told.
+void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("row added") << "INSERT INTO tblDetilPKK (car, nodatang, tgdatang) SELECT car, '000002', "
+                                  "'2021-03-05' FROM tblHeaderPKK"
+                               << "000001,000002";
+    QTest::newRow("row deleted") << "DELETE FROM tblDetilPKK WHERE nodatang = '000001'" << "000003";
+}
+
+void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, rows);
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    if (rows == QLatin1String("000003"))
+        home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000003', '2021-03-06')"),
+                  {car});
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    script.meanwhile([&] {
+        home.exec(elsewhere);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &activate);
+    });
+    script.answer(0).answer(0);
+    nav(&w, DeleteButton)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK "
+                                        "ORDER BY nodatang)"))
+                 .toString(),
+             rows);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+}
+
+// Another program deletes the JKSP whose arrival rows window is open and
+// stores another under its number (another ship), its arrival rows as they
+// were, while the question of "Simpan" or "Delete Detil" is open: the
+// arrival rows of the JKSP stored anew are neither changed nor deleted, and
+// the clerk is told.
+void TestJkspWindows::arrivalRowsOfAJkspStoredAnewElsewhereAreKept_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Simpan") << true;
+    QTest::newRow("Delete Detil") << false;
+}
+
+void TestJkspWindows::arrivalRowsOfAJkspStoredAnewElsewhereAreKept()
+{
+    QFETCH(bool, save);
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    const auto rows = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(nodatang || '=' || ifnull(novoy, '')) FROM tblDetilPKK"))
+            .toString();
+    };
+    const QString before = rows();
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    auto* list = d->widgets().lst_detjksp;
+    list->setCurrentItem(list->topLevelItem(0));
+    if (save) {
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+        d->widgets().txtNovoy->clear();
+        QTest::keyClicks(d->widgets().txtNovoy, QStringLiteral("V9"));
+    }
+    script.meanwhile([&] {
+        home.exec(QStringLiteral("CREATE TEMP TABLE was AS SELECT * FROM tblHeaderPKK"));
+        home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+        home.exec(QStringLiteral("UPDATE was SET nmkapal = 'KAPAL LAIN', regkapal = 'REG999'"));
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPKK SELECT * FROM was"));
+    });
+    script.answer(save ? 0 : int(MsgBoxResult::Yes)).answer(0);
+    if (save) {
+        d->button(DetJkspButton::Save)->click();
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+    }
+    QCOMPARE(rows(), before);
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("di tempat lain")), qPrintable(script.last().prompt));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("KAPAL LAIN"));
     d->close();
 }
 

@@ -213,6 +213,7 @@ private slots:
     void editGivingANewNumberCarriesTheManifestLinks();
     void editOfOneOfTwoArrivalRowsWritesThatRow();
     void deleteAsksAndRemoves();
+    void deleteKeepsAnArrivalRowStoredMeanwhile();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void bc10Entry();
     void bc10StoredShowsFirstOfLongList();
@@ -936,6 +937,33 @@ void TestRkspWindows::editOfOneOfTwoArrivalRowsWritesThatRow()
         QCOMPARE(rows(), QStringLiteral("%1:000002=A1 %1:000099=%2").arg(stored, newNumber ? QStringLiteral("D4") : QStringLiteral("C3")));
         QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), stored);
     }
+}
+
+// Another program puts an arrival row of the document shown back from the
+// backup while the question of "Hapus" is open: the document the clerk was
+// asked about had one arrival row, and the one put back is not deleted with
+// it unseen.
+void TestRkspWindows::deleteKeepsAnArrivalRowStoredMeanwhile()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("00"));
+    DialogScript script;
+    frmRKSP w;
+    w.show();
+    script.meanwhile([&] {
+        fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000077', '2024-03-05')"),
+                     {car});
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &activate);
+    });
+    script.answer(0).answer(0);
+    nav(&w, DeleteButton)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM tblDetilPKK")).toString(),
+             QStringLiteral("000001,000077"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
 }
 
 void TestRkspWindows::deleteAsksAndRemoves()

@@ -1011,6 +1011,11 @@ private slots:
             << QStringList{"CREATE TEMP TABLE was AS SELECT * FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
                            "DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'",
                            "INSERT INTO tblHeaderBayplanBkr SELECT * FROM was"};
+        QTest::newRow("cell stored in another cargo window")
+            << QStringList{"INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel) "
+                           "VALUES ('0000000001', '05-03-2026', 'Breakbulk', '0300109')"};
+        QTest::newRow("cell deleted in another cargo window")
+            << QStringList{"DELETE FROM tblDetilBayplanBkr WHERE noaju = '0000000001'"};
     }
     void deleteAnsweredForTheBayplanShown()
     {

@@ -2,7 +2,9 @@
 #include "guitest.h"
 #include "testhome.h"
 
+#include "common/data/boundrow.h"
 #include "common/dialogs/dialogseam.h"
+#include "invoices/record/invoicerecord.h"
 #include "invoices/nota/frmlistnota.h"
 #include "invoices/nota/ui_frmlistnota.h"
 #include "invoices/nota/frmnota.h"
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void viewerShowsCurrencyAndBalance();
     void viewerEmptyState();
     void viewerDelete();
+    void viewerDeleteAnsweredForTheInvoiceShown_data();
+    void viewerDeleteAnsweredForTheInvoiceShown();
     void viewerPicksFromList();
     void listSearchAndClose();
     void printNotaWindow();
@@ -188,6 +192,52 @@ void TestInvoicesWindows::viewerDelete()
     QCOMPARE(w.shownNota(), QString());
     QCOMPARE(ui.lblPiutangUper->text(), QStringLiteral("PIUTANG/UPER"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv")).toInt(), 2);
+}
+
+// Another copy deletes the invoice shown while the question is open, and
+// may bring in another under its number from an older installation: that
+// one is kept with its lines, the clerk is told, and it is shown.
+void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown_data()
+{
+    QTest::addColumn<bool>("broughtAnew");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("deleted") << false << QStringLiteral("Data ini sudah tidak ada; tidak ada yang dihapus.");
+    QTest::newRow("deleted and another brought in")
+        << true << BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+}
+
+void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown()
+{
+    QFETCH(bool, broughtAnew);
+    QFETCH(QString, told);
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    addThree(home);
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
+    script.meanwhile([&] {
+        home.exec(QStringLiteral("DELETE FROM tblHeaderInv WHERE NoNota = 'N-001'"));
+        home.exec(QStringLiteral("DELETE FROM tblDetilInv WHERE NoNota = 'N-001'"));
+        if (broughtAnew) {
+            Nota other{QStringLiteral("N-001"), QStringLiteral("AG1"), QStringLiteral("2026-03-06")};
+            other.jumlah = 999.0;
+            addNota(home, other);
+            addLine(home, QStringLiteral("N-001"), 7);
+        }
+    });
+    script.answer(0);  // "Ya"
+    w.button(NotaButton::Delete)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-001'")).toInt(),
+             broughtAnew ? 1 : 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv WHERE NoNota = 'N-001'")).toInt(),
+             broughtAnew ? 1 : 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), broughtAnew ? 3 : 2);
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, told);
+    QCOMPARE(w.shownNota(), broughtAnew ? QStringLiteral("N-001") : QStringLiteral("N-002"));
+    if (broughtAnew)
+        QCOMPARE(w.widgets().txtJumPerhitungan_0->text(), InvoiceRecord::amountText(999.0));
 }
 
 void TestInvoicesWindows::viewerPicksFromList()

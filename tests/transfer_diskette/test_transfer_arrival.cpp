@@ -49,6 +49,7 @@ private Q_SLOTS:
     void refusalsAndCancelWriteNothing();
     void letterListsOnlyTheDocumentsInTheFile();
     void letterGoesWithTheFileItDescribes();
+    void workFileWrittenAnewDuringTheLettersQuestion();
     void letterAndFileOfOneMomentBesideAnotherCopy_data();
     void letterAndFileOfOneMomentBesideAnotherCopy();
     void transferRefusesADocumentWhoseStatusChanged();
@@ -423,6 +424,37 @@ void TestTransferArrival::letterGoesWithTheFileItDescribes()
     QVERIFY(points > 0);
     QVERIFY(letterFailed);
     QVERIFY(readBytes(name + ".txt").contains("KAPAL BARU"));
+}
+
+// Another copy of the program in the same folder writes its own transfer
+// into the work file while the question about replacing a letter of the
+// chosen name is open: the diskette never gets that copy's documents under
+// this transfer's name and letter.
+void TestTransferArrival::workFileWrittenAnewDuringTheLettersQuestion()
+{
+    TestHome home;
+    setUp(home);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    FailingFiles::putFile(name + ".txt", "OLD");
+    DialogScript script;
+    frmTran2Disc w;
+    w.widgets().lvTran2Disc->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(0).answer(name).answer(int(MsgBoxResult::Yes)).meanwhile([&] {
+        script.meanwhile([&] {
+            script.meanwhile([&] {
+                QFile::remove(home.file("TEMP.FLT"));
+                FailingFiles::putFile(home.file("TEMP.FLT"), "ANOTHER COPY'S TRANSFER\r\n");
+            });
+        });
+    });
+    w.cmdProses_Click();
+    QVERIFY2(script.prompts().value(2).contains("'kirim.txt'"), qPrintable(script.prompts().join(u'|')));
+    QVERIFY(!QFile::exists(name + ".flt"));
+    QCOMPARE(readBytes(name + ".txt"), QByteArray("OLD"));
+    QVERIFY2(!script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(script.count(), 4);
 }
 
 // Another copy of the program (a process of its own) changes the arrival

@@ -100,6 +100,11 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
     ui->lblCar->setText(headerCar());
     blnEditing = false;
     blnNewRow = false;
+    try {
+        m_headerSeen = JkspDetailRecord::HeaderSeen(headerCar());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     FillDetailList();
 }
 
@@ -364,6 +369,7 @@ void frmDetJKSP::SaveDetail()
     row.jamtiba = ui->txtJamtiba->text();
     row.tgjalan = ui->dtpTgjalan->date();
     row.jamjalan = ui->txtJamjalan->text();
+    row.headerSeen = m_headerSeen;
     // A stored row keeps every column the clerk did not edit as stored.
     if (!blnNewRow) {
         for (auto it = m_storedRow.cbegin(); it != m_storedRow.cend(); ++it)
@@ -401,6 +407,11 @@ void frmDetJKSP::SaveDetail()
             ui->txtNoref->setText(next);
             return;
         }
+        case JkspDetailRecord::SaveResult::HeaderChanged:
+            // What was typed stays in view until "Batal".
+            ShowMBox(JkspDetailRecord::HeaderChangedText(ui->txtNoaju->text()), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::Information, kInfoTitle);
+            return;
         case JkspDetailRecord::SaveResult::Stored:
             break;
         }
@@ -455,7 +466,7 @@ void frmDetJKSP::deleteSelected()
         return;
     QString refusal;
     try {
-        switch (JkspDetailRecord::DeleteShownRow(headerCar(), shownLine)) {
+        switch (JkspDetailRecord::DeleteShownRow(headerCar(), shownLine, m_headerSeen)) {
         case JkspDetailRecord::ShownDelete::Deleted:
             break;
         case JkspDetailRecord::ShownDelete::Settled:
@@ -466,6 +477,9 @@ void frmDetJKSP::deleteSelected()
             break;
         case JkspDetailRecord::ShownDelete::ChangedElsewhere:
             refusal = BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+            break;
+        case JkspDetailRecord::ShownDelete::HeaderChanged:
+            refusal = JkspDetailRecord::HeaderChangedText(ui->txtNoaju->text());
             break;
         }
     } catch (const KavError& e) {

@@ -77,6 +77,10 @@ private:
     class BoundBoxes* m_edits = nullptr;
     // The stored row's columns the window shows, for those the clerk leaves alone.
     QVariantMap m_storedRow;
+    // The document's header as the window opened on it: the rows typed or
+    // deleted here belong to that one, not to another stored under its
+    // number meanwhile.
+    QVariantMap m_headerSeen;
     bool blnNewRow = false;
     bool m_released = false;
 };

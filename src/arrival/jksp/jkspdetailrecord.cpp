@@ -3,6 +3,7 @@
 #include "common/text/storedtext.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -114,6 +115,30 @@ bool JkspDetailRecord::Changeable(const QString& car)
     return word == QLatin1String("EDIT") || word == QLatin1String("READY");
 }
 
+QVariantMap JkspDetailRecord::HeaderSeen(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid AS kav_rowid, * FROM tblHeaderPKK WHERE car = ?"),
+                                 {TextOrEmpty(car)});
+    QVariantMap row;
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toLower(), q.value(i));
+    }
+    // Queueing, cancelling, the answers and the note move these; the status
+    // decides on its own whether the rows may change.
+    for (const char* moved : {"status", "snrf", "tgkirim", "jamkirim", "description"})
+        row.remove(QString::fromLatin1(moved));
+    return row;
+}
+
+QString JkspDetailRecord::HeaderChangedText(const QString& noaju)
+{
+    return QStringLiteral("JKSP %1 telah diubah atau dihapus di tempat lain sejak ditampilkan; data kedatangannya "
+                          "tidak diproses.\r\nTutup jendela ini, tampilkan kembali JKSP itu, lalu ulangi.")
+        .arg(noaju.trimmed());
+}
+
 JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow)
 {
     Transaction t;
@@ -121,6 +146,8 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
     // a document sent or answered keeps the rows it was sent with.
     if (!Changeable(r.car))
         return SaveResult::Settled;
+    if (!r.headerSeen.isEmpty() && HeaderSeen(r.car) != r.headerSeen)
+        return SaveResult::HeaderChanged;
     if (newRow) {
         // The counter is shared with the RKSP agenda numbers: a number given
         // to another document while the row was open is not stored again,
@@ -197,11 +224,14 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
     return true;
 }
 
-JkspDetailRecord::ShownDelete JkspDetailRecord::DeleteShownRow(const QString& car, const QStringList& shownLine)
+JkspDetailRecord::ShownDelete JkspDetailRecord::DeleteShownRow(const QString& car, const QStringList& shownLine,
+                                                               const QVariantMap& headerSeen)
 {
     Transaction t;
     if (!Changeable(car))
         return ShownDelete::Settled;
+    if (!headerSeen.isEmpty() && HeaderSeen(car) != headerSeen)
+        return ShownDelete::HeaderChanged;
     const QString nodatang = shownLine.value(0);
     // Another program may have changed the row, or deleted it and stored
     // another under its number, while the question was open.

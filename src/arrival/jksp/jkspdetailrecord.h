@@ -34,6 +34,9 @@ public:
         // The columns the clerk edited, as the window read them: the row is
         // written only while they still hold that.
         QVariantMap shown;
+        // The document's header as the window read it (HeaderSeen); empty:
+        // not compared.
+        QVariantMap headerSeen;
     };
 
     enum class SaveResult {
@@ -46,7 +49,18 @@ public:
                            // nothing written
         Renumbered, // a new row whose number the counter gave away meanwhile, or another document
                     // holds: nothing written, the counter stands at the next free number
+        HeaderChanged,  // the document's header is not the one the window read (row.headerSeen):
+                        // nothing written
     };
+
+    // The document's header row as stored now, with its rowid, but for the
+    // columns its messages, answers and note move: the arrival rows window
+    // keeps it as it opens, since nothing but the number names a JKSP and
+    // another program may delete it and store another under it. Empty when
+    // there is none. Throws KavError.
+    static QVariantMap HeaderSeen(const QString& car);
+    // The clerk's message when the header is not the one seen.
+    static QString HeaderChangedText(const QString& noaju);
 
     // The missing items of an open row, each preceded by CR LF; empty when
     // complete. A box counts as empty only when its text is exactly empty.
@@ -80,7 +94,8 @@ public:
     // not stored again when it has gone since it was opened (a delete made
     // elsewhere stays done) nor when one of those columns holds something
     // else than the window read (row.shown). Nothing is written unless the document is
-    // Changeable, read in the same transaction. Throws KavError.
+    // Changeable and its header still row.headerSeen, read in the same
+    // transaction. Throws KavError.
     static SaveResult SaveRow(const Row& row, bool newRow);
     // Deletes the row when the document is Changeable (read in the same
     // transaction); false when it is not. Throws KavError.
@@ -88,8 +103,11 @@ public:
     // The delete of a line of the list (ListRows' line as the window shows
     // it): only while the row still reads as that line, in the transaction
     // that deletes. Settled: the document may not be changed any more.
-    enum class ShownDelete { Deleted, Settled, Gone, ChangedElsewhere };
-    static ShownDelete DeleteShownRow(const QString& car, const QStringList& shownLine);
+    // With headerSeen (HeaderSeen as the window read it), also only while
+    // the document's header is still that one (else HeaderChanged).
+    enum class ShownDelete { Deleted, Settled, Gone, ChangedElsewhere, HeaderChanged };
+    static ShownDelete DeleteShownRow(const QString& car, const QStringList& shownLine,
+                                      const QVariantMap& headerSeen = {});
 
     // The six columns of the list for every row of the document, ordered by
     // number. Throws KavError.

@@ -359,7 +359,8 @@ void JkspRecord::DeleteDocument(const QString& car)
     t.commit();
 }
 
-JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown)
+JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown,
+                                               const std::optional<QStringList>& arrivalsSeen)
 {
     Transaction t;
     const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
@@ -372,6 +373,10 @@ JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString
             {QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {TextOrEmpty(car)}, shown, {}}, Database::main());
         asShown != BoundRowResult::Written)
         return {BoundRowDeleteRefusal(asShown), MBoxIcon::Information};
+    // An arrival row added or deleted meanwhile (another program's arrival
+    // rows window, a restore) is not deleted with it unseen.
+    if (arrivalsSeen && RkspRecord::ArrivalNumbers(car) != *arrivalsSeen)
+        return {BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), MBoxIcon::Information};
     DeleteDocument(car);
     t.commit();
     return {};

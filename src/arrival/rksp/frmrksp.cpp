@@ -491,9 +491,16 @@ void frmRKSP::deleteDocument()
     const QString shownWord = ui->txtStatus->text();
     // The header as shown: the delete compares it with what is stored then.
     const QVariantMap shown = ShownHeader({m_edits, m_sea, m_air}, rs);
+    QStringList arrivals;
+    try {
+        arrivals = RkspRecord::ArrivalNumbers(car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     if (!ConfirmDelete())
         return;
-    if (m_rows->refuse(RkspRecord::DeleteRksp(car, shownWord, shown)))
+    if (m_rows->refuse(RkspRecord::DeleteRksp(car, shownWord, shown, arrivals)))
         return;
     m_rows->announce({car});
     m_rows->showLast();

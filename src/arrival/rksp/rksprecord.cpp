@@ -669,7 +669,18 @@ void RkspRecord::DeleteRksp(const QString& car)
     t.commit();
 }
 
-RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown)
+QStringList RkspRecord::ArrivalNumbers(const QString& car)
+{
+    QStringList numbers;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"),
+                                 {car});
+    while (q.next())
+        numbers << q.value(0).toString();
+    return numbers;
+}
+
+RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown,
+                                           const std::optional<QStringList>& arrivalsSeen)
 {
     Transaction t;
     const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
@@ -684,6 +695,10 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
     asShown.shown = shown;
     if (const BoundRowResult r = shownStill(asShown, car); r != BoundRowResult::Written)
         return {BoundRowDeleteRefusal(r), MBoxIcon::Information};
+    // An arrival row put in or taken out meanwhile (a restore from the
+    // backup, another window) is not deleted with it unseen.
+    if (arrivalsSeen && ArrivalNumbers(car) != *arrivalsSeen)
+        return {BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), MBoxIcon::Information};
     DeleteRksp(car);
     t.commit();
     return {};

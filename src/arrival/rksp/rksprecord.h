@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -202,7 +203,12 @@ public:
     // and allows a delete, and the document is not waiting at the gateway;
     // otherwise nothing is deleted and the refusal is returned. Throws
     // KavError.
-    static Refusal DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown = {});
+    // With arrivalsSeen (ArrivalNumbers as read before the clerk was asked),
+    // also only while the document still has exactly those arrival rows.
+    static Refusal DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown = {},
+                              const std::optional<QStringList>& arrivalsSeen = std::nullopt);
+    // The numbers of the document's arrival rows, in order. Throws KavError.
+    static QStringList ArrivalNumbers(const QString& car);
     // Stores a BC 1.0 number and date on every arrival row that has no
     // number yet (a number received for another arrival stays) and status
     // "05", in one transaction. Throws KavError.

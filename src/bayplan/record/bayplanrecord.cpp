@@ -226,8 +226,20 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     return g;
 }
 
+QStringList BayplanRecord::Cells(const QString& noaju, const QString& tgaju)
+{
+    QStringList cells;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+                                                "ORDER BY lokasi_sel"),
+                                 {noaju, tgaju});
+    while (q.next())
+        cells << q.value(0).toString();
+    return cells;
+}
+
 BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju,
-                                                        const QVariantMap& shown, const QVariantMap& headerSeen)
+                                                        const QVariantMap& shown, const QVariantMap& headerSeen,
+                                                        const std::optional<QStringList>& cellsSeen)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
@@ -240,7 +252,10 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
                        shown, {}},
                       Database::main())
             != BoundRowResult::Written
-        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()) {
+        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()
+        // A cell stored or deleted meanwhile in another cargo window is not
+        // deleted with it unseen.
+        || (cellsSeen && Cells(noaju, tgaju) != *cellsSeen)) {
         g.changedElsewhere = true;
         return g;
     }

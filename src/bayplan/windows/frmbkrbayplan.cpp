@@ -461,13 +461,20 @@ void frmBkrBayplan::DeleteBayplan()
     // The bay plan the question is answered for: the window, activated as
     // the question closes, shows what another program stored meanwhile.
     const QVariantMap asked = m_bound->stored(), askedRow = m_seen;
+    QStringList askedCells;
+    try {
+        askedCells = BayplanRecord::Cells(noaju, tgaju);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
         // The status is read again where the rows are removed: it may have
         // moved on while the question was open.
-        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, asked, askedRow);
+        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, asked, askedRow, askedCells);
         if (g.changedElsewhere) {
             // Not the bay plan the clerk saw: the one stored now is shown.
             openRecordset();

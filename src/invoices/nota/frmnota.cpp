@@ -10,6 +10,7 @@
 #include "platform/kaverror.h"
 
 #include <QPushButton>
+#include <QSqlRecord>
 
 
 frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmNota>())
@@ -118,15 +119,28 @@ void frmNota::cmdNavigasi_Click(NotaButton b)
 
 void frmNota::DeleteNota()
 {
+    // The invoice the question is answered for, as the window read it:
+    // another copy may delete it, and bring in another under its number,
+    // while the question is open.
+    const QString number = m_rs.text(QStringLiteral("NoNota"));
+    QVariantMap shown;
+    const QSqlRecord& row = m_rs.record();
+    for (int i = 0; i < row.count(); ++i)
+        shown.insert(row.fieldName(i), row.value(i));
     const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    const QString number = m_rs.text(QStringLiteral("NoNota"));
     try {
-        InvoiceRecord::deleteInvoice(Database::main(), number);
-        m_rs.Requery();
-        if (!m_rs.isEmpty())
+        const BoundRowResult r = InvoiceRecord::deleteInvoice(Database::main(), number, shown);
+        // Refused: the invoice stored now under its number is shown.
+        const bool kept = m_rs.Requery();
+        if ((r == BoundRowResult::Written || !kept) && !m_rs.isEmpty())
             m_rs.MoveLast();
+        ShowNota();
+        if (r != BoundRowResult::Written)
+            ShowMBox(BoundRowDeleteRefusal(r), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information,
+                     QStringLiteral("Informasi"));
+        return;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -62,11 +62,18 @@ QString InvoiceRecord::dateText(const QVariant& value)
     return Format(value, QStringLiteral("dd-MM-yyyy"));
 }
 
-void InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota)
+BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown)
 {
     Transaction t(db);
+    // Only the invoice the clerk was asked about: one deleted meanwhile, or
+    // deleted and another brought in under its number, is left as stored.
+    const BoundRowResult asShown =
+        CheckBoundRow({QStringLiteral("tblHeaderInv"), QStringLiteral("nonota = ?"), {noNota}, shown, {}}, db);
+    if (asShown != BoundRowResult::Written)
+        return asShown;
     Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     // Every line row of the invoice goes with its header row.
     Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});
     t.commit();
+    return BoundRowResult::Written;
 }

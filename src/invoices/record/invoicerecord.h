@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
+
+#include "common/data/boundrow.h"
 
 // The rules every window and form applies to a port invoice (tblHeaderInv
 // with its charge lines in tblDetilInv): which invoices a user sees, how the
@@ -37,7 +40,10 @@ public:
     static QString amountText(const QVariant& value);
     static QString dateText(const QVariant& value);
 
-    // Deletes the invoice and all its charge lines in one transaction.
-    // Throws KavError; nothing is deleted when either statement fails.
-    static void deleteInvoice(QSqlDatabase db, const QString& noNota);
+    // Deletes the invoice and all its charge lines in one transaction, only
+    // while its header row still holds what `shown` says (column -> the value
+    // the window read; a column not in it is not compared): Gone or
+    // ChangedElsewhere, nothing deleted, when it does not. Throws KavError;
+    // nothing is deleted when either statement fails.
+    static BoundRowResult deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown = {});
 };

@@ -25,6 +25,15 @@
 
 namespace {
 const QString kInfo = QStringLiteral("Informasi");
+
+// A file's bytes; none when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
 }
 
 frmTran2Disc::frmTran2Disc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTran2Disc>())
@@ -148,6 +157,7 @@ void frmTran2Disc::cmdProses_Click()
         changed = TransferArrival::Changed(chosen);
         if (changed.isEmpty()) {
             m_written = TransferArrival::WriteWorkFile(cars, notices);
+            m_workBytes = fileBytes(strOutputfile);
             // The letter is made from the documents just written, before any
             // box lets the database change: it tells what the flat file holds.
             MakeLetter();
@@ -197,6 +207,15 @@ bool frmTran2Disc::Simpan()
     const QString flatFile = m_name + QStringLiteral(".flt");
     if (!QFileInfo::exists(flatFile) && !ConfirmReplaceFile(m_name + QStringLiteral(".txt")))
         return false;
+    // The boxes above let another copy of the program in this folder write
+    // its own transfer into the work file: its documents would go under this
+    // transfer's name, beside a letter that does not list them.
+    if (fileBytes(strOutputfile) != m_workBytes) {
+        ShowMBox(QStringLiteral("File transfer telah ditulis ulang oleh program lain sejak dibentuk.\r\n"
+                                "Tidak ada yang ditransfer. Ulangi transfer."),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
+        return false;
+    }
     if (!CopyFiles(strOutputfile, flatFile, false))
         return false;
     ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, kInfo);

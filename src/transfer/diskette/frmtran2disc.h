@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -61,6 +62,9 @@ private:
     QList<TransferArrival::Row> m_rows;
     QString m_name;  // the name chosen in the last save dialog
     QStringList m_written;  // the cars the last transfer's flat file holds
+    // The last transfer's flat file as it was written: the work file lies in
+    // the program folder, where another copy of the program writes its own.
+    std::optional<QByteArray> m_workBytes;
     std::optional<Report> m_letter;  // its letter, made with it
     Notices m_letterNotices;
     std::optional<KavError> m_letterError;
