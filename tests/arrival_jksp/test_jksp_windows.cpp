@@ -533,8 +533,8 @@ void TestJkspWindows::arrivalRowKeepsLongStoredVoyage()
     d->close();
 }
 
-// Another program adds or deletes an arrival row of the JKSP shown while the
-// question of "Hapus" is open: the JKSP is not deleted with rows the clerk
+// Another program adds, deletes or changes an arrival row of the JKSP shown
+// while the question of "Hapus" is open: the JKSP is not deleted with rows the clerk
 // was not asked about, and the clerk is told.
 void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile_data()
 {
@@ -544,6 +544,7 @@ void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile_data()
                                   "'2021-03-05' FROM tblHeaderPKK"
                                << "000001,000002";
     QTest::newRow("row deleted") << "DELETE FROM tblDetilPKK WHERE nodatang = '000001'" << "000003";
+    QTest::newRow("row's values changed") << "UPDATE tblDetilPKK SET tgdatang = '2021-03-09'" << "000001";
 }
 
 void TestJkspWindows::deleteKeepsArrivalRowsChangedMeanwhile()

@@ -213,6 +213,7 @@ private slots:
     void editGivingANewNumberCarriesTheManifestLinks();
     void editOfOneOfTwoArrivalRowsWritesThatRow();
     void deleteAsksAndRemoves();
+    void deleteKeepsAnArrivalRowStoredMeanwhile_data();
     void deleteKeepsAnArrivalRowStoredMeanwhile();
     void waitingAtGatewayNeitherChangedNorDeleted();
     void bc10Entry();
@@ -940,11 +941,23 @@ void TestRkspWindows::editOfOneOfTwoArrivalRowsWritesThatRow()
 }
 
 // Another program puts an arrival row of the document shown back from the
-// backup while the question of "Hapus" is open: the document the clerk was
-// asked about had one arrival row, and the one put back is not deleted with
-// it unseen.
+// backup, or changes its arrival row, while the question of "Hapus" is open:
+// the document the clerk was asked about had one arrival row as it was
+// then, and the one put back or changed is not deleted with it unseen.
+void TestRkspWindows::deleteKeepsAnArrivalRowStoredMeanwhile_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("row put back") << "INSERT INTO tblDetilPKK (car, nodatang, tgdatang) SELECT car, '000077', "
+                                     "'2024-03-05' FROM tblHeaderPKK"
+                                  << "000001,000077";
+    QTest::newRow("row's values changed") << "UPDATE tblDetilPKK SET tgdatang = '2024-03-09'" << "000001";
+}
+
 void TestRkspWindows::deleteKeepsAnArrivalRowStoredMeanwhile()
 {
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, rows);
     Fixture fx;
     const QString car = carOf(QStringLiteral("000001"));
     addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("00"));
@@ -952,15 +965,13 @@ void TestRkspWindows::deleteKeepsAnArrivalRowStoredMeanwhile()
     frmRKSP w;
     w.show();
     script.meanwhile([&] {
-        fx.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000077', '2024-03-05')"),
-                     {car});
+        fx.home.exec(elsewhere);
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&w, &activate);
     });
     script.answer(0).answer(0);
     nav(&w, DeleteButton)->click();
-    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM tblDetilPKK")).toString(),
-             QStringLiteral("000001,000077"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT group_concat(nodatang) FROM tblDetilPKK")).toString(), rows);
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     QCOMPARE(script.count(), 2);
     QCOMPARE(script.last().prompt, BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));

@@ -1016,6 +1016,8 @@ private slots:
                            "VALUES ('0000000001', '05-03-2026', 'Breakbulk', '0300109')"};
         QTest::newRow("cell deleted in another cargo window")
             << QStringList{"DELETE FROM tblDetilBayplanBkr WHERE noaju = '0000000001'"};
+        QTest::newRow("cell's values changed in another cargo window")
+            << QStringList{"UPDATE tblDetilBayplanBkr SET nmbarang = 'PIPA BAJA' WHERE noaju = '0000000001'"};
     }
     void deleteAnsweredForTheBayplanShown()
     {

@@ -195,20 +195,25 @@ void TestInvoicesWindows::viewerDelete()
 }
 
 // Another copy deletes the invoice shown while the question is open, and
-// may bring in another under its number from an older installation: that
-// one is kept with its lines, the clerk is told, and it is shown.
+// may bring in another under its number from an older installation, or
+// changes one of its lines: that one is kept with its lines, the clerk is
+// told, and it is shown.
 void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown_data()
 {
-    QTest::addColumn<bool>("broughtAnew");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("linesKept");
     QTest::addColumn<QString>("told");
-    QTest::newRow("deleted") << false << QStringLiteral("Data ini sudah tidak ada; tidak ada yang dihapus.");
+    QTest::newRow("deleted") << "deleted" << 0 << QStringLiteral("Data ini sudah tidak ada; tidak ada yang dihapus.");
     QTest::newRow("deleted and another brought in")
-        << true << BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+        << "brought anew" << 1 << BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+    QTest::newRow("a line's values changed")
+        << "line changed" << 2 << BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
 }
 
 void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown()
 {
-    QFETCH(bool, broughtAnew);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, linesKept);
     QFETCH(QString, told);
     TestHome home;
     setUser(home, QStringLiteral("AG1"));
@@ -217,9 +222,13 @@ void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown()
     frmNota w;
     QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
     script.meanwhile([&] {
+        if (meanwhile == QLatin1String("line changed")) {
+            home.exec(QStringLiteral("UPDATE tblDetilInv SET UPelayanan = 'LAIN' WHERE NoNota = 'N-001' AND NoUrut = 2"));
+            return;
+        }
         home.exec(QStringLiteral("DELETE FROM tblHeaderInv WHERE NoNota = 'N-001'"));
         home.exec(QStringLiteral("DELETE FROM tblDetilInv WHERE NoNota = 'N-001'"));
-        if (broughtAnew) {
+        if (meanwhile == QLatin1String("brought anew")) {
             Nota other{QStringLiteral("N-001"), QStringLiteral("AG1"), QStringLiteral("2026-03-06")};
             other.jumlah = 999.0;
             addNota(home, other);
@@ -228,15 +237,14 @@ void TestInvoicesWindows::viewerDeleteAnsweredForTheInvoiceShown()
     });
     script.answer(0);  // "Ya"
     w.button(NotaButton::Delete)->click();
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-001'")).toInt(),
-             broughtAnew ? 1 : 0);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv WHERE NoNota = 'N-001'")).toInt(),
-             broughtAnew ? 1 : 0);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), broughtAnew ? 3 : 2);
+    const bool kept = linesKept > 0;
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-001'")).toInt(), kept ? 1 : 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv WHERE NoNota = 'N-001'")).toInt(), linesKept);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), kept ? 3 : 2);
     QCOMPARE(script.count(), 2);
     QCOMPARE(script.last().prompt, told);
-    QCOMPARE(w.shownNota(), broughtAnew ? QStringLiteral("N-001") : QStringLiteral("N-002"));
-    if (broughtAnew)
+    QCOMPARE(w.shownNota(), kept ? QStringLiteral("N-001") : QStringLiteral("N-002"));
+    if (meanwhile == QLatin1String("brought anew"))
         QCOMPARE(w.widgets().txtJumPerhitungan_0->text(), InvoiceRecord::amountText(999.0));
 }
 

@@ -1,4 +1,5 @@
 #include "common/dialogs/boundboxes.h"
+#include "common/data/boundrow.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/manifestsplit.h"
@@ -179,6 +180,8 @@ private slots:
     void notesSavedOnlyWhenTyped();
     void notesWithoutManifest();
     void deleteFromToolbar();
+    void deleteKeepsAManifestWhoseRowsChangedDuringTheQuestion_data();
+    void deleteKeepsAManifestWhoseRowsChangedDuringTheQuestion();
     void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
     void newFromRkspTakesTheArrivalChosen();
@@ -1360,6 +1363,34 @@ void TestManifestWindows::deleteFromToolbar()
     QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {other}).toInt(), 1);
     QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000002"));
+}
+
+// Another copy of the program changes a row of the manifest shown while the
+// question of "Hapus" is open, its header untouched: the manifest is not
+// deleted with rows the clerk was not asked about, and the clerk is told.
+void TestManifestWindows::deleteKeepsAManifestWhoseRowsChangedDuringTheQuestion_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("pos's values changed") << "UPDATE tblInManDetil SET nmconsg = 'PT LAIN' WHERE car = ?";
+    QTest::newRow("container row added")
+        << "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+           "SELECT car, kdgrup, nopos, subpos, subsubpos, 'ABCU1234567' FROM tblInManDetil WHERE car = ? LIMIT 1";
+}
+
+void TestManifestWindows::deleteKeepsAManifestWhoseRowsChangedDuringTheQuestion()
+{
+    QFETCH(QString, elsewhere);
+    Fixture f(ManifestEntryMode::Inward);
+    f.show(kCarA);
+    f.script.clear();
+    f.script.meanwhile([&f, elsewhere] { f.home.exec(elsewhere, {kCarA}); });
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.script.shown().first().prompt, QStringLiteral("Yakin akan menghapus data ?"));
+    QCOMPARE(f.lastPrompt(), BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
+    QCOMPARE(f.ui().txtNoaju->text(), QStringLiteral("000001"));
 }
 
 // A second entry window removes a pos of the manifest shown here: the header

@@ -492,9 +492,9 @@ void frmJKSP::deleteClicked()
     const QString shownWord = ui->txtStatus->text();
     // The header as shown: the delete compares it with what is stored then.
     const QVariantMap shown = ShownHeader({m_edits, m_sea, m_air}, rs);
-    QStringList arrivals;
+    QString arrivals;
     try {
-        arrivals = RkspRecord::ArrivalNumbers(car);
+        arrivals = RkspRecord::ArrivalRows(car);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -360,7 +360,7 @@ void JkspRecord::DeleteDocument(const QString& car)
 }
 
 JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown,
-                                               const std::optional<QStringList>& arrivalsSeen)
+                                               const std::optional<QString>& arrivalsSeen)
 {
     Transaction t;
     const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
@@ -373,9 +373,9 @@ JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString
             {QStringLiteral("tblHeaderPKK"), QStringLiteral("car = ?"), {TextOrEmpty(car)}, shown, {}}, Database::main());
         asShown != BoundRowResult::Written)
         return {BoundRowDeleteRefusal(asShown), MBoxIcon::Information};
-    // An arrival row added or deleted meanwhile (another program's arrival
-    // rows window, a restore) is not deleted with it unseen.
-    if (arrivalsSeen && RkspRecord::ArrivalNumbers(car) != *arrivalsSeen)
+    // An arrival row added, deleted or changed meanwhile (another program's
+    // arrival rows window, a restore) is not deleted with it unseen.
+    if (arrivalsSeen && RkspRecord::ArrivalRows(car) != *arrivalsSeen)
         return {BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), MBoxIcon::Information};
     DeleteDocument(car);
     t.commit();

@@ -93,11 +93,11 @@ public:
     // The same, when the stored status still has the word the window showed
     // and allows a delete; otherwise nothing is deleted and the refusal is
     // returned. Throws KavError.
-    // With arrivalsSeen (RkspRecord::ArrivalNumbers as read before the clerk
+    // With arrivalsSeen (RkspRecord::ArrivalRows as read before the clerk
     // was asked), also only while the document still has exactly those
-    // arrival rows.
+    // arrival rows, every value as it was.
     static Refusal DeleteDocument(const QString& car, const QString& shownWord, const QVariantMap& shown = {},
-                                  const std::optional<QStringList>& arrivalsSeen = std::nullopt);
+                                  const std::optional<QString>& arrivalsSeen = std::nullopt);
 
     // "Ubah" and "Hapus" by the status box's word and the stored status code.
     static Refusal EditRefusal(const QString& statusBox, const QString& storedStatus);

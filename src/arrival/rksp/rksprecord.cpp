@@ -8,6 +8,7 @@
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "common/data/boundrow.h"
+#include "edi/exchange/queuerows.h"
 #include "common/data/notice.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -669,18 +670,13 @@ void RkspRecord::DeleteRksp(const QString& car)
     t.commit();
 }
 
-QStringList RkspRecord::ArrivalNumbers(const QString& car)
+QString RkspRecord::ArrivalRows(const QString& car)
 {
-    QStringList numbers;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"),
-                                 {car});
-    while (q.next())
-        numbers << q.value(0).toString();
-    return numbers;
+    return QueueRows::Fingerprint({{QStringLiteral("tblDetilPKK"), QStringLiteral("car = ?"), {car}}});
 }
 
 RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown,
-                                           const std::optional<QStringList>& arrivalsSeen)
+                                           const std::optional<QString>& arrivalsSeen)
 {
     Transaction t;
     const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
@@ -695,9 +691,9 @@ RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& sh
     asShown.shown = shown;
     if (const BoundRowResult r = shownStill(asShown, car); r != BoundRowResult::Written)
         return {BoundRowDeleteRefusal(r), MBoxIcon::Information};
-    // An arrival row put in or taken out meanwhile (a restore from the
-    // backup, another window) is not deleted with it unseen.
-    if (arrivalsSeen && ArrivalNumbers(car) != *arrivalsSeen)
+    // An arrival row put in, taken out or changed meanwhile (a restore from
+    // the backup, another window) is not deleted with it unseen.
+    if (arrivalsSeen && ArrivalRows(car) != *arrivalsSeen)
         return {BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere), MBoxIcon::Information};
     DeleteRksp(car);
     t.commit();

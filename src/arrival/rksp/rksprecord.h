@@ -1,7 +1,6 @@
 #pragma once
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -203,12 +202,14 @@ public:
     // and allows a delete, and the document is not waiting at the gateway;
     // otherwise nothing is deleted and the refusal is returned. Throws
     // KavError.
-    // With arrivalsSeen (ArrivalNumbers as read before the clerk was asked),
-    // also only while the document still has exactly those arrival rows.
+    // With arrivalsSeen (ArrivalRows as read before the clerk was asked),
+    // also only while the document still has exactly those arrival rows,
+    // every value as it was.
     static Refusal DeleteRksp(const QString& car, const QString& shownWord, const QVariantMap& shown = {},
-                              const std::optional<QStringList>& arrivalsSeen = std::nullopt);
-    // The numbers of the document's arrival rows, in order. Throws KavError.
-    static QStringList ArrivalNumbers(const QString& car);
+                              const std::optional<QString>& arrivalsSeen = std::nullopt);
+    // The fingerprint of the document's arrival rows, every column of every
+    // row. Throws KavError.
+    static QString ArrivalRows(const QString& car);
     // Stores a BC 1.0 number and date on every arrival row that has no
     // number yet (a number received for another arrival stays) and status
     // "05", in one transaction. Throws KavError.

@@ -3,6 +3,7 @@
 #include "common/data/boundrow.h"
 
 #include "common/data/documentcodes.h"
+#include "edi/exchange/queuerows.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -226,20 +227,15 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     return g;
 }
 
-QStringList BayplanRecord::Cells(const QString& noaju, const QString& tgaju)
+QString BayplanRecord::CargoRows(const QString& noaju, const QString& tgaju)
 {
-    QStringList cells;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
-                                                "ORDER BY lokasi_sel"),
-                                 {noaju, tgaju});
-    while (q.next())
-        cells << q.value(0).toString();
-    return cells;
+    return QueueRows::Fingerprint(
+        {{QStringLiteral("tblDetilBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju}}});
 }
 
 BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju,
                                                         const QVariantMap& shown, const QVariantMap& headerSeen,
-                                                        const std::optional<QStringList>& cellsSeen)
+                                                        const std::optional<QString>& cargoSeen)
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
@@ -253,9 +249,9 @@ BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, co
                       Database::main())
             != BoundRowResult::Written
         || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()
-        // A cell stored or deleted meanwhile in another cargo window is not
-        // deleted with it unseen.
-        || (cellsSeen && Cells(noaju, tgaju) != *cellsSeen)) {
+        // A cell stored, deleted or changed meanwhile in another cargo
+        // window is not deleted with it unseen.
+        || (cargoSeen && CargoRows(noaju, tgaju) != *cargoSeen)) {
         g.changedElsewhere = true;
         return g;
     }

@@ -94,13 +94,15 @@ public:
     // window showed; a column not in it is not compared).
     // With headerSeen (Seen as the window read it), also only while that
     // header row is still the one stored.
-    // With cellsSeen (Cells as read before the clerk was asked), also only
-    // while the bay plan still has exactly those cargo cells.
+    // With cargoSeen (CargoRows as read before the clerk was asked), also
+    // only while the bay plan still has exactly those cargo rows, every
+    // value as it was.
     static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju, const QVariantMap& shown = {},
                                      const QVariantMap& headerSeen = {},
-                                     const std::optional<QStringList>& cellsSeen = std::nullopt);
-    // The cells of the bay plan's cargo rows, in order. Throws KavError.
-    static QStringList Cells(const QString& noaju, const QString& tgaju);
+                                     const std::optional<QString>& cargoSeen = std::nullopt);
+    // The fingerprint of the bay plan's cargo rows, every column of every
+    // row. Throws KavError.
+    static QString CargoRows(const QString& noaju, const QString& tgaju);
     // Why the bay plan's cargo rows may not be added or deleted now: its
     // message is on its way or answered (the stored status permits no edit),
     // and the rows stay as they were sent, or its header is gone (deleted

@@ -461,9 +461,9 @@ void frmBkrBayplan::DeleteBayplan()
     // The bay plan the question is answered for: the window, activated as
     // the question closes, shows what another program stored meanwhile.
     const QVariantMap asked = m_bound->stored(), askedRow = m_seen;
-    QStringList askedCells;
+    QString askedCargo;
     try {
-        askedCells = BayplanRecord::Cells(noaju, tgaju);
+        askedCargo = BayplanRecord::CargoRows(noaju, tgaju);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -474,7 +474,7 @@ void frmBkrBayplan::DeleteBayplan()
     try {
         // The status is read again where the rows are removed: it may have
         // moved on while the question was open.
-        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, asked, askedRow, askedCells);
+        const BayplanRecord::Guarded g = BayplanRecord::DeleteIfDeletable(noaju, tgaju, asked, askedRow, askedCargo);
         if (g.changedElsewhere) {
             // Not the bay plan the clerk saw: the one stored now is shown.
             openRecordset();

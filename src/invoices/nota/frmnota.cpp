@@ -127,11 +127,18 @@ void frmNota::DeleteNota()
     const QSqlRecord& row = m_rs.record();
     for (int i = 0; i < row.count(); ++i)
         shown.insert(row.fieldName(i), row.value(i));
+    QString lines;
+    try {
+        lines = InvoiceRecord::lines(number);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        const BoundRowResult r = InvoiceRecord::deleteInvoice(Database::main(), number, shown);
+        const BoundRowResult r = InvoiceRecord::deleteInvoice(Database::main(), number, shown, lines);
         // Refused: the invoice stored now under its number is shown.
         const bool kept = m_rs.Requery();
         if ((r == BoundRowResult::Written || !kept) && !m_rs.isEmpty())

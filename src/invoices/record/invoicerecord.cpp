@@ -1,6 +1,7 @@
 #include "invoices/record/invoicerecord.h"
 
 #include "common/data/documentcodes.h"
+#include "edi/exchange/queuerows.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -62,7 +63,13 @@ QString InvoiceRecord::dateText(const QVariant& value)
     return Format(value, QStringLiteral("dd-MM-yyyy"));
 }
 
-BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown)
+QString InvoiceRecord::lines(const QString& noNota)
+{
+    return QueueRows::Fingerprint({{QStringLiteral("tblDetilInv"), QStringLiteral("nonota = ?"), {noNota}}});
+}
+
+BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown,
+                                            const std::optional<QString>& linesSeen)
 {
     Transaction t(db);
     // Only the invoice the clerk was asked about: one deleted meanwhile, or
@@ -71,6 +78,10 @@ BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNo
         CheckBoundRow({QStringLiteral("tblHeaderInv"), QStringLiteral("nonota = ?"), {noNota}, shown, {}}, db);
     if (asShown != BoundRowResult::Written)
         return asShown;
+    // A line brought in, taken out or changed meanwhile is not deleted with
+    // it unseen.
+    if (linesSeen && lines(noNota) != *linesSeen)
+        return BoundRowResult::ChangedElsewhere;
     Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     // Every line row of the invoice goes with its header row.
     Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 #include "common/data/boundrow.h"
 
@@ -45,5 +46,13 @@ public:
     // the window read; a column not in it is not compared): Gone or
     // ChangedElsewhere, nothing deleted, when it does not. Throws KavError;
     // nothing is deleted when either statement fails.
-    static BoundRowResult deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown = {});
+    // With linesSeen (lines as read in the main database before the clerk
+    // was asked, db being that database), also only
+    // while the invoice's line rows are still those, every value as it was:
+    // ChangedElsewhere otherwise.
+    static BoundRowResult deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown = {},
+                                        const std::optional<QString>& linesSeen = std::nullopt);
+    // The fingerprint of the invoice's line rows, every column of every row.
+    // Throws KavError.
+    static QString lines(const QString& noNota);
 };

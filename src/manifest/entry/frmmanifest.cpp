@@ -607,10 +607,12 @@ QVariantMap columnsAsShown(const Recordset& rows, const QString& table)
 QVariant frmManifest::rowAskedToDelete() const
 {
     if (IndexMan == 0) {
-        // The header as shown: the delete compares it with what is stored.
+        // The header as shown and its rows as stored: the delete compares
+        // them with what is stored then.
         if (!headerHasRow())
             return {};
-        return columnsAsShown(*m_header, m_mode.tables.tblHeader);
+        return QVariantList{columnsAsShown(*m_header, m_mode.tables.tblHeader),
+                            ManifestDelete::Rows(m_mode.tables, text(headerValue(QStringLiteral("car"))))};
     }
     const ManifestPosKey key = shownPosKey();
     if (key.nopos.isEmpty() && key.car.isEmpty())
@@ -631,7 +633,10 @@ void frmManifest::DelManifest(const QVariant& asked)
         return;
     const QString car = text(headerValue(QStringLiteral("car")));
     // A failure reaches the toolbar, which reports it; nothing is deleted then.
-    const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car, asked.toMap());
+    const QVariantList seen = asked.toList();
+    const ManifestDelete::Result result = ManifestDelete::deleteManifest(
+        m_mode.tables, car, seen.value(0).toMap(),
+        seen.size() > 1 ? std::optional<QString>(seen.at(1).toString()) : std::nullopt);
     m_header = openHeaders(m_mode.tables);
     m_top = m_header.get();
     if (result == ManifestDelete::Result::ChangedElsewhere) {

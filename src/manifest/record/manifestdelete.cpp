@@ -1,13 +1,23 @@
 #include "manifest/record/manifestdelete.h"
 
 #include "common/data/boundrow.h"
+#include "edi/exchange/queuerows.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
 
-ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car, const QVariantMap& shown)
+QString ManifestDelete::Rows(const ManifestTables& t, const QString& car)
+{
+    QList<QueueRows::Rows> rows;
+    for (const QString& table : {t.tblhs, t.tblDetil, t.tblContainer, t.tblDokumen})
+        rows.append({table, QStringLiteral("car = ?"), {car}});
+    return QueueRows::Fingerprint(rows);
+}
+
+ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car, const QVariantMap& shown,
+                                                      const std::optional<QString>& rowsSeen)
 {
     Transaction tx;
     QSqlQuery header = Database::exec(
@@ -27,6 +37,10 @@ ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, c
     header.finish();
     if (CheckBoundRow({t.tblHeader, QStringLiteral("car = ?"), {car}, shown, {}}, Database::main())
         != BoundRowResult::Written)
+        return Result::ChangedElsewhere;
+    // A pos (or its HS, container or document rows) stored, deleted or
+    // changed meanwhile in another copy is not deleted with it unseen.
+    if (rowsSeen && Rows(t, car) != *rowsSeen)
         return Result::ChangedElsewhere;
     // The header goes last, as the rows hanging from it are found by its car.
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblhs), {car});

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 #include "manifest/record/manifestmode.h"
 
@@ -22,5 +23,11 @@ enum class Result {
 // KavError when a statement fails (nothing is deleted then). With `shown`
 // (header column -> the value the window showed), a manifest changed
 // elsewhere since, or deleted and stored anew under its car, is kept too.
-Result deleteManifest(const ManifestTables& tables, const QString& car, const QVariantMap& shown = {});
+// With `rowsSeen` (Rows as read before the clerk was asked), so is one whose
+// HS, pos, container or document rows were added, deleted or changed since.
+Result deleteManifest(const ManifestTables& tables, const QString& car, const QVariantMap& shown = {},
+                      const std::optional<QString>& rowsSeen = std::nullopt);
+// The fingerprint of the rows deleted with the manifest's header, every
+// column of every row. Throws KavError.
+QString Rows(const ManifestTables& tables, const QString& car);
 }
