@@ -989,6 +989,10 @@ void TestBoundBoxes::deletesKeepARowMadeAnewElsewhere()
     LogInAs(c.user.isEmpty() ? QStringLiteral("AG1") : c.user);
     storeFixture(c);
     QVERIFY2(!snapshot(c).isEmpty(), "the fixture holds no row to compare");
+    // The other program's rows go again: a settings row stored anew under
+    // another agent's code would stay for the cases after this one (the
+    // bay plan window would then list only that agent's bay plans).
+    const auto restore = qScopeGuard([&] { storeFixture(c); });
     const QStringList columns = columnsChangedElsewhere(c);
 
     QList<QStringList> theirs;
