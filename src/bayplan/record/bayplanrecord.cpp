@@ -48,6 +48,16 @@ QString arrivalTime(const QVariant& v)
     const std::optional<QTime> time = StoredTimeValue(t);
     return time ? time->toString(QStringLiteral("HH:mm")) : t;
 }
+
+// The query's current row, its columns by their lower-case names.
+QVariantMap rowOf(const QSqlQuery& q)
+{
+    QVariantMap row;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        row.insert(r.fieldName(i).toLower(), q.value(i));
+    return row;
+}
 }  // namespace
 
 QString BayplanRecord::ZeroFilled(const QString& text, int width)
@@ -154,13 +164,7 @@ QVariantMap BayplanRecord::StoredRow(const QString& noaju, const QString& tgaju)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
                                  {noaju, tgaju});
-    QVariantMap row;
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i).toLower(), q.value(i));
-    }
-    return row;
+    return q.next() ? rowOf(q) : QVariantMap();
 }
 
 namespace {
@@ -273,13 +277,7 @@ QVariantMap BayplanRecord::Seen(const QString& noaju, const QString& tgaju)
                        "bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan "
                        "FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
         {noaju, tgaju});
-    QVariantMap row;
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i).toLower(), q.value(i));
-    }
-    return row;
+    return q.next() ? rowOf(q) : QVariantMap();
 }
 
 QString BayplanRecord::ChangedSince(const QString& noaju, const QString& tgaju, const QVariantMap& seen)
@@ -525,12 +523,7 @@ QList<QVariantMap> BayplanRecord::BrowseRows(const QString& userAgent, const QSt
     if (!q.exec())
         Database::raise(q.lastError(), sql);
     QList<QVariantMap> rows;
-    while (q.next()) {
-        QVariantMap row;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i).toLower(), q.value(i));
-        rows << row;
-    }
+    while (q.next())
+        rows << rowOf(q);
     return rows;
 }
