@@ -908,8 +908,8 @@ struct OutwardUpload : QObject, RkspPickerCaller
 
 // The two arrival pickers other windows open modally (the BC 1.0 number of
 // the PPKB and bay plan windows, the manifest or RKSP of the upload): row 1
-// clicked, then Down, then the choice (by "&Pilih", and by Enter where Enter
-// chooses) hands back row 2, never the row clicked.
+// clicked, then Down, then the choice (by "&Pilih", and by Enter) hands back
+// row 2, never the row clicked.
 void TestListKeys::arrivalPickersTakeTheHighlightedRow()
 {
     restoreDatabase();
@@ -951,22 +951,29 @@ void TestListKeys::arrivalPickersTakeTheHighlightedRow()
         QVERIFY2(chosen.startsWith(second), qPrintable(chosen));
     }
     OutwardUpload upload;
-    frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
-    QString second, first, secondCar;
-    script.act([&](QObject* w) {
-        auto* picker = qobject_cast<frmGetRKSP*>(w);
-        QVERIFY(picker);
-        const auto* model = qobject_cast<const SqlListModel*>(picker->widgets().lvRKSP->model());
-        QVERIFY(model);
-        chooseSecond(picker->widgets().lvRKSP, picker, [&] {
-            first = model->key(0);
-            secondCar = model->key(1);
-            picker->widgets().cmdPilih->click();
-        }, &second);
-    });
-    const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &upload);
-    QVERIFY(!second.isEmpty() && first != secondCar);
-    QCOMPARE(chosen.car, secondCar);
+    for (const bool byEnter : {false, true}) {
+        frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
+        QString second, first, secondCar;
+        script.act([&](QObject* w) {
+            auto* picker = qobject_cast<frmGetRKSP*>(w);
+            QVERIFY(picker);
+            QTreeView* list = picker->widgets().lvRKSP;
+            const auto* model = qobject_cast<const SqlListModel*>(list->model());
+            QVERIFY(model);
+            chooseSecond(list, picker, [&] {
+                first = model->key(0);
+                secondCar = model->key(1);
+                if (byEnter)
+                    QTest::keyClick(list, Qt::Key_Return);
+                else
+                    picker->widgets().cmdPilih->click();
+            }, &second);
+        });
+        const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &upload);
+        QVERIFY(!second.isEmpty() && first != secondCar);
+        QVERIFY(chosen.picked);
+        QCOMPARE(chosen.car, secondCar);
+    }
 }
 
 std::pair<QStringList, QStringList> TestListKeys::unhighlightedAfter(const Opening& opening, const QString& chosen)
