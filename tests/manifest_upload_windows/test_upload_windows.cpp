@@ -762,6 +762,49 @@ private slots:
 
     // OK needs a clicked row and a pos; the pos box is four digits when
     // left; the column sort alternates with every click.
+    // The split target chosen by keyboard: a click on the first manifest,
+    // Down, then Enter takes the highlighted one as "&Ok" does; Enter with
+    // no pos number asks for it, as "&Ok" does.
+    void splitTargetTakenByEnter()
+    {
+        Env env;
+        const QString other = QStringLiteral("04030012345620240301000002");
+        for (const QString& car : {kCar, other}) {
+            addHeader(env.home, QStringLiteral("tblInManHeader"), car, QStringLiteral("KM ") + car.right(1));
+            addPos(env.home, car, QStringLiteral("0001"));
+        }
+        QString highlighted;
+        QStringList askedFirst;
+        env.script.act([&](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->show();
+            QVERIFY(QTest::qWaitForWindowExposed(picker));
+            QTreeView* list = picker->widgets().ListView1;
+            list->setFocus();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+            QTest::keyClick(list, Qt::Key_Down);
+            highlighted = picker->model()->key(1);
+            QTest::keyClick(list, Qt::Key_Return);
+            askedFirst = env.script.prompts();
+            QVERIFY(picker->isVisible());
+            QCOMPARE(QApplication::focusWidget(), picker->widgets().Text1);
+            picker->setPosText(QStringLiteral("1"));
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+            if (picker->isVisible())
+                picker->cmd_cancel_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QCOMPARE(askedFirst.value(askedFirst.size() - 1), QStringLiteral("Pilih Pos untuk di Pecah"));
+        QCOMPARE(askedFirst.count(QStringLiteral("Pilih Pos untuk di Pecah")), 1);
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(highlighted, kCar);
+        QCOMPARE(w->modes().myRKSP, kCar);
+        QCOMPARE(w->modes().posPecah, QStringLiteral("0001"));
+        w->close();
+    }
+
     void splitPickerRefusalsAndSort()
     {
         Env env;

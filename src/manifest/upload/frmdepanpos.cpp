@@ -263,6 +263,16 @@ bool frmDepanPos::eventFilter(QObject* watched, QEvent* e)
         showPosList();
         return true;
     }
+    // Enter on the highlighted manifest is the window's choice, as "&Ok".
+    if (watched == ui->ListView1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!k->isAutoRepeat())
+                cmd_oke_Click();
+            return true;
+        }
+    }
     if (watched == ui->Text1 && e->type() == QEvent::FocusOut)
         ui->Text1->setText(DepanRules::PosBoxText(ui->Text1->text()));
     return QDialog::eventFilter(watched, e);

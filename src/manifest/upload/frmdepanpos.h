@@ -25,7 +25,8 @@ public:
 // "Pemecahan Internal Pos Manifes": the choice of the manifest whose pos the
 // upload file replaces (a pos split before sending) and of that pos. Lists
 // the complete, unsent manifests of the upload's direction that have pos of
-// group 01I, with their pos count; F1 opens the pos list of the chosen one.
+// group 01I, with their pos count; F1 opens the pos list of the chosen one,
+// Enter on the highlighted manifest presses "&Ok".
 //
 // Each opening starts with no choice; what it ended with is manif()'s
 // result. Only the column sort's direction carries over to the next opening.
