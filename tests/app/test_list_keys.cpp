@@ -951,7 +951,8 @@ void TestListKeys::arrivalPickersTakeTheHighlightedRow()
         QVERIFY2(chosen.startsWith(second), qPrintable(chosen));
     }
     OutwardUpload upload;
-    for (const bool byEnter : {false, true}) {
+    // "&Pilih", Return, and the keypad's Enter.
+    for (const Qt::Key key : {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Enter}) {
         frmGetRKSP::Request request{QStringLiteral("ALL"), true, true};
         QString second, first, secondCar;
         script.act([&](QObject* w) {
@@ -963,10 +964,10 @@ void TestListKeys::arrivalPickersTakeTheHighlightedRow()
             chooseSecond(list, picker, [&] {
                 first = model->key(0);
                 secondCar = model->key(1);
-                if (byEnter)
-                    QTest::keyClick(list, Qt::Key_Return);
-                else
+                if (key == Qt::Key_unknown)
                     picker->widgets().cmdPilih->click();
+                else
+                    QTest::keyClick(list, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             }, &second);
         });
         const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &upload);
