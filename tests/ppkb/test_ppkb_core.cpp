@@ -159,6 +159,7 @@ private slots:
     void followUpFlagsOfDocumentsSharingAPortNumber();
     void extensionEstimateGoesByTheDocumentsMadeFrom();
     void followUpMissingPredecessor();
+    void chainFoundByAPortNumberStoredWithBlanks();
     void completenessComplete();
     void completenessLines();
     void completenessWater_data();
@@ -588,6 +589,55 @@ void TestPpkbCore::followUpCancellation()
     PpkbNumbering::CreatePPKBLanjutan("AG1-000007", "AG1-000009", "07");
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000008'").toInt(), -1);
+}
+
+// The port's numbers as another installation or an older database stores
+// them: with the blanks of their fixed-width field, in either document of
+// the chain. The chain is followed all the same: a delete opens the
+// predecessor again and hands the ship its code, a cancellation opens the
+// document before the cancelled one, and an extension is measured from the
+// start of its chain.
+void TestPpkbCore::chainFoundByAPortNumberStoredWithBlanks()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000001", "P01   ", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = 'AG1-000002'");
+    const auto state = [&h] {
+        return h.scalar("SELECT group_concat(substr(noaju, 9) || ':' || followup, ',') FROM (SELECT * FROM "
+                        "tblHeaderPPKB ORDER BY noaju)").toString()
+               + u'|' + h.scalar("SELECT isfree FROM tblKapal").toString();
+    };
+
+    // A document brought from elsewhere, found by the port's number alone.
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000002").deleted);
+    QCOMPARE(state(), QString("01:0|09"));
+
+    // The extension and its cancellation made here: the cancellation opens
+    // the document before the extension; deleting it closes that again.
+    addDocument(h, "AG1-000002", " P02  ", "P01   ", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000003", "15");
+    QCOMPARE(state(), QString("01:0,02:-1,03:-1|13"));
+
+    h.exec("INSERT INTO tblIDR VALUES (1, 25000, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100)");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noaju = 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024', tgtambat2 = '04-03-2024' WHERE noaju = 'AG1-000002'");
+    PpkbForm f = completeForm();
+    f.lblJnsSodravemi = QStringLiteral("Dalam Negeri");
+    f.lblStsSodravemi = QStringLiteral("Reguler");
+    f.lblJnskapal = QStringLiteral("Cargo");
+    f.lblEksNoPPKB = QStringLiteral("P02");
+    f.txtTgtambat2 = QStringLiteral("08-03-2024");
+    f.txtTambat2 = QStringLiteral("08:00");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
+
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000003").deleted);
+    QCOMPARE(state(), QString("01:-1,02:0|13"));
 }
 
 void TestPpkbCore::followUpMissingPredecessor()

@@ -127,10 +127,11 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
         return portNumber.trimmed().isEmpty()
                    ? Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE noaju = ?").arg(columns),
                                     {madeFrom})
-                   : Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE noppkb = ? "
+                   // The port's number with or without the blanks of its field.
+                   : Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE trim(noppkb) = ? COLLATE NOCASE "
                                                    "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END")
                                         .arg(columns),
-                                    {portNumber, madeFrom});
+                                    {portNumber.trimmed(), madeFrom});
     };
     const QString shownMadeFrom = madeFromOf(f.shownRow.value(QStringLiteral("noajuasal")));
     if (f.lblEksNoPPKB.trimmed().isEmpty() && shownMadeFrom.trimmed().isEmpty()) {

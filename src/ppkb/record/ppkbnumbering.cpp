@@ -265,11 +265,14 @@ PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnum
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
     // No follower: every document may be the one (a Null would match none).
     const QString except = follower.isNull() ? QStringLiteral("") : follower;
+    // The port's number as another installation or an older database may
+    // store it, with the blanks of its field, in either document: the
+    // number itself names the predecessor.
     QSqlQuery q = byPortNumber
                       ? Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noppkb = ? AND noaju <> ? "
+                                                      "WHERE trim(noppkb) = ? COLLATE NOCASE AND noaju <> ? "
                                                       "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END, noaju"),
-                                       {portnumber, except, madeFrom})
+                                       {portnumber.trimmed(), except, madeFrom})
                       : Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
                                                       "WHERE noaju = ? AND noaju <> ?"),
                                        {madeFrom, except});
