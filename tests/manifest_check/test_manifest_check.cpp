@@ -587,6 +587,27 @@ void TestManifestCheck::splitRefused_data()
                    "('04030012345620240301000001', '01I', '0007', '2', '')"
         << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
         << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    // Rows of a part left by an older database without the part's own row:
+    // a part made under their number would take them as its own.
+    QTest::newRow("container of part 02 without its row")
+        << "21" << "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '02', '00', 'ORPU7654321')"
+        << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    QTest::newRow("HS code of part 03 without its row")
+        << "21" << "INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '03', '', '0101')"
+        << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    QTest::newRow("document of part 01/02 without its row")
+        << "21" << "INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '01', '02', '01')"
+        << "01" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    QTest::newRow("containers of the pos itself")
+        << "21" << "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '00', '00', 'ABCU1234567')"
+        << "" << "" << int(ManifestSplit::Outcome::Done) << "";
     QTest::newRow("sub-sub number stored without its zero")
         << "21" << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES "
                    "('04030012345620240301000001', '01I', '0007', '01', '3')"

@@ -346,6 +346,15 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse_data()
     QTest::newRow("sub-sub-pos stored without their zeros")
         << "01I" << "000102" << QStringList{"02/", "02/9", "02/10"} << "subpos = '02' AND subsubpos = ''"
         << QStringList{"02/11", "02/12", "02/13"};
+    // A container (C:), HS code (H:) or document (D:) an older database left
+    // under a part number without the part's own row: the new parts go past
+    // it, or they would take it as their own.
+    QTest::newRow("rows of parts left without their part")
+        << "01I" << "0001" << QStringList{"01/", "C:03/", "H:05/", "D:04/02"} << "subpos = ''"
+        << QStringList{"06/", "07/", "08/"};
+    QTest::newRow("rows of sub-sub parts left without their part")
+        << "01I" << "000102" << QStringList{"02/", "C:02/04", "H:03/09"} << "subpos = '02' AND subsubpos = ''"
+        << QStringList{"02/05", "02/06", "02/07"};
 }
 
 void TestManifestSplitImport::numbersOnFromTheHighestInUse()
@@ -361,8 +370,21 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse()
     // A row of 01I that another group's split must not count.
     if (grp != QStringLiteral("01I"))
         addRow(home, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("09"), QString());
-    for (const QString& e : existing)
-        addRow(home, grp, QStringLiteral("0001"), e.section(u'/', 0, 0), e.section(u'/', 1, 1));
+    for (const QString& e : existing) {
+        const QString sub = e.section(u'/', 0, 0).section(u':', -1), subsub = e.section(u'/', 1, 1);
+        if (e.startsWith(QLatin1String("C:")))
+            home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                                     "VALUES (?, ?, '0001', ?, ?, 'ORPU7654321')"),
+                      {kCar, grp, sub, subsub});
+        else if (e.startsWith(QLatin1String("H:")))
+            home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES (?, ?, '0001', ?, ?, '0101')"),
+                      {kCar, grp, sub, subsub});
+        else if (e.startsWith(QLatin1String("D:")))
+            home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode) VALUES (?, ?, '0001', ?, ?, '01')"),
+                      {kCar, grp, sub, subsub});
+        else
+            addRow(home, grp, QStringLiteral("0001"), sub, subsub);
+    }
     const QStringList before = snapshot(home);
 
     // The file's pos are of group 01I; a blank group takes the chosen one.

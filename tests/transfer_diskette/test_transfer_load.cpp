@@ -1,4 +1,5 @@
 #include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestpos.h"
 #include "guitest.h"
 #include "heldbyanother.h"
 #include "testhome.h"
@@ -120,6 +121,7 @@ private Q_SLOTS:
     void rowsWithoutTheirHeaderKeepTheNewCar();
     void textsStoredAsBytesLoadAsTexts();
     void mergedGroupsShowOnTheHeader();
+    void numbersHeldWithoutTheirPosAreNotTaken();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -719,6 +721,37 @@ void TestTransferLoad::mergedGroupsShowOnTheHeader()
     QCOMPARE(home.scalar(header).toString(), QString("-1|0|-1|0|0|01"));
     QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
     QCOMPARE(home.scalar(header).toString(), QString("0|-1|-1|-1|0|00"));
+}
+
+// Container, HS and document rows an older database left under a pos number
+// or recap series of the target that no pos or recap row holds: a pos or
+// recap row appended under that number would take them as its own and send
+// them in its message. The merge, and the entry window's next number, go
+// past every number held.
+void TestTransferLoad::numbersHeldWithoutTheirPosAreNotTaken()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    addDetail(home, true, kInCar, "01I", "0001");
+    addContainer(home, kInCar, "01I", "0002", "ORPU7654321");
+    home.exec("INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0003', '0202')", {kInCar});
+    addDocumentRow(home, kInCar, "01I", "0004");
+    addDocumentRow(home, kInCar, "03I", QString(), "05");
+    const ManifestTables tables = ManifestTables::of(ManifestDirection::Inward);
+    QCOMPARE(ManifestPos::GetNextNoPos(tables, kInCar, "01I").number, QString("0005"));
+
+    QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE oldcar IS NOT NULL", "kdgrup, ifnull(nopos, ''), subpos, ifnull(serirekap, '')",
+                  "1, 2, 3"),
+             (QStringList{"01I|0005|00|", "01I|0006|00|", "01I|0007|00|", "01I|0007|01|", "03I||00|06"}));
+    // The orphans keep their numbers; the appended pos have only their own.
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), (QStringList{"0002|ORPU7654321", "0005|ABCU1234567"}));
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')"),
+             (QStringList{"01I|0004|", "01I|0007|", "03I||05", "03I||06"}));
+    QCOMPARE(rows(home.db(), "tblInManHS", "pos, hs"), QStringList{"0003|0202"});
+    QCOMPARE(ManifestPos::GetNextNoPos(tables, kInCar, "01I").number, QString("0008"));
 }
 
 QTEST_MAIN(TestTransferLoad)

@@ -11,6 +11,7 @@
 #include "transfer/diskette/frmtransman.h"
 #include "transfer/diskette/ui_frmtransman.h"
 #include "transfer/diskette/transfermanifest.h"
+#include "reports/report.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void letterNotWrittenLeavesNoEarlierLetter();
     void letterCells_data();
     void letterCells();
+    void letterAsText_data();
+    void letterAsText();
 };
 
 void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
@@ -398,6 +401,39 @@ void TestTransferManifest::letterCells()
     QCOMPARE(TransferManifest::SenderNpwp("5", "012345678901234"), QString("01.234.567.8-901.234"));
     QCOMPARE(TransferManifest::SenderNpwp("1", "012345678901234"), QString("012345678901234"));
     QCOMPARE(TransferManifest::SenderNpwp("5", "0123456789012345"), QString("0123456789012345"));
+}
+
+void TestTransferManifest::letterAsText_data()
+{
+    QTest::addColumn<bool>("inward");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("inward: the arrival") << true << "data/letter_manifest_inward.txt";
+    QTest::newRow("outward: the departure") << false << "data/letter_manifest_outward.txt";
+}
+
+// Manifest.txt as text, byte for byte: the addressee office, the sender,
+// the ship's call, one line per group with its pos, volume, gross weight and
+// containers, the total and the city.
+void TestTransferManifest::letterAsText()
+{
+    QFETCH(bool, inward);
+    QFETCH(QString, golden);
+    TestHome home;
+    setUp(home);
+    const QString car = inward ? kInCar : kOutCar;
+    addManifest(home, inward, car);
+    home.exec(QString("UPDATE %1 SET pelmuat = 'IDTPP', pelnext = 'MYPKG'").arg(inward ? "tblInManHeader" : "tblOutManHeader"));
+    const QStringList groups = inward ? QStringList{"01I", "01I", "07X", "08X"} : QStringList{"04E", "09E", "09E", "08X"};
+    for (int i = 0; i < groups.size(); ++i)
+        addDetail(home, inward, car, groups[i], QString::number(i + 1).rightJustified(4, u'0'), "00", i == 0 ? 1234.5 : 1.0);
+    bool found = false;
+    Report letter = TransferManifest::CoverLetter(TransferManifest::TablesOf(inward), car, &found);
+    QVERIFY(found);
+    letter.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblNow"), QStringLiteral("14-03-2024"));
+    letter.exportText(home.file("Manifest.txt"));
+    QFile file(QFINDTESTDATA(golden));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(readBytes(home.file("Manifest.txt")), file.readAll());
 }
 
 QTEST_MAIN(TestTransferManifest)

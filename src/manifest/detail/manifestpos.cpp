@@ -203,11 +203,15 @@ QVariantMap ManifestPos::columns(const PosEntry& e, ManifestDirection direction,
 ManifestPos::NextNumber ManifestPos::GetNextNoPos(const ManifestTables& t, const QString& car, const QString& kdgrup)
 {
     // The greatest pos number by value, over the numbers made of digits: a
-    // stray text among them never hides the numbers in use.
-    KeptStatement lookup(
-        QStringLiteral("SELECT DISTINCT nopos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos IS NOT NULL AND nopos <> ''")
-            .arg(t.tblDetil));
-    QSqlQuery& q = lookup.run({car, kdgrup});
+    // stray text among them never hides the numbers in use. The containers,
+    // HS codes and documents of a pos hold its number too: those an older
+    // database left without their pos row would become the new pos's own.
+    KeptStatement lookup(QStringLiteral("SELECT nopos FROM %1 WHERE car = ? AND kdgrup = ? "
+                                        "UNION SELECT nopos FROM %2 WHERE car = ? AND kdgrup = ? "
+                                        "UNION SELECT pos FROM %3 WHERE car = ? AND kdgrup = ? "
+                                        "UNION SELECT nopos FROM %4 WHERE car = ? AND kdgrup = ? AND ifnull(serirekap, '') = ''")
+                             .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen));
+    QSqlQuery& q = lookup.run({car, kdgrup, car, kdgrup, car, kdgrup, car, kdgrup});
     int greatest = 0;
     while (q.next())
         if (const auto n = posNumber(q.value(0).toString()))

@@ -117,10 +117,27 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
 
     const QString subpos = TextOrNull(pos->value(QStringLiteral("subpos")));
     const bool ofSubPos = !subpos.isEmpty();
+    // The sub numbers in use under the pos number: its rows', and those of
+    // the containers, HS codes and documents of the pos number, which an
+    // older database may have left without their part's row (a part made
+    // under that number would take them as its own).
+    QList<std::pair<QString, QString>> inUse;
+    for (const QSqlRecord& r : rows)
+        inUse.append({TextOrNull(r.value(QStringLiteral("subpos"))), TextOrNull(r.value(QStringLiteral("subsubpos")))});
+    {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                           "UNION SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND pos = ? "
+                           "UNION SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND nopos = ?")
+                .arg(t.tblContainer, t.tblhs, t.tblDokumen),
+            {key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos});
+        while (q.next())
+            inUse.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
+    }
     for (int k = 1; k <= n; ++k) {
-        for (const QSqlRecord& r : rows) {
-            const QString s = TextOrNull(r.value(QStringLiteral("subpos"))).trimmed();
-            const QString ss = TextOrNull(r.value(QStringLiteral("subsubpos"))).trimmed();
+        for (const auto& [stored, storedSub] : inUse) {
+            const QString s = stored.trimmed();
+            const QString ss = storedSub.trimmed();
             // By value: a sub number typed in the entry window is stored as
             // typed ("2" is part 02).
             const bool taken = ofSubPos ? s == subpos.trimmed() && Val(ss) == k : Val(s) == k && !numbered(ss);

@@ -172,13 +172,23 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // The highest number in use by its value: the entry window stores a
         // typed sub number as typed ("9", "10"), and the greatest text ("9")
         // would give the new parts numbers already in use. Under a plain pos
-        // a part numbered under sub number "00" counts by its subsubpos.
-        QSqlQuery numbers = subSubLevel
-            ? Database::exec(QStringLiteral("SELECT '', subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                                            "AND subpos = ?"),
-                             {chosen.car, chosen.kdgrup, nopos, subpos})
-            : Database::exec(QStringLiteral("SELECT subpos, subsubpos FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
-                             {chosen.car, chosen.kdgrup, nopos});
+        // a part numbered under sub number "00" counts by its subsubpos. The
+        // containers, HS codes and documents of the pos number hold numbers
+        // too: those an older database left without their part's row would
+        // become a new part's own.
+        const QString inUseOf =
+            subSubLevel ? QStringLiteral("SELECT '', subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? AND subpos = ?")
+                        : QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ?");
+        QStringList selects;
+        QVariantList binds;
+        for (const auto& [table, column] : {std::pair{"tblInManDetil", "nopos"}, std::pair{"tblInManContainer", "nopos"},
+                                            std::pair{"tblInManHS", "pos"}, std::pair{"tblInManDokumen", "nopos"}}) {
+            selects << inUseOf.arg(QLatin1String(table), QLatin1String(column));
+            binds << chosen.car << chosen.kdgrup << nopos;
+            if (subSubLevel)
+                binds << subpos;
+        }
+        QSqlQuery numbers = Database::exec(selects.join(QStringLiteral(" UNION ALL ")), binds);
         double highest = 0;
         while (numbers.next()) {
             const QString sub = text(numbers.value(0));

@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestpos.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestqueries.h"
@@ -591,12 +592,22 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             appended << g.code;
             // The next number of the group: one more than the greatest the
             // target has, then one more for every row appended (each
-            // appended row is the group's greatest).
+            // appended row is the group's greatest). A pos is numbered as the
+            // entry window numbers a new one; a recap series goes past the
+            // series its documents hold too: documents an older database
+            // left without their recap row would become the appended row's.
             int next = 0;
-            {
-                KeptStatement max(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 WHERE car = ? AND kdgrup = ?")
-                                      .arg(numberColumn, m_tables.detail));
-                QSqlQuery& q = max.run({targetCar, g.code});
+            if (pos) {
+                const ManifestPos::NextNumber first = ManifestPos::GetNextNoPos(
+                    ManifestTables::of(m_tables.inward ? ManifestDirection::Inward : ManifestDirection::Outward), targetCar,
+                    g.code);
+                next = first.number.isEmpty() ? 9999 : first.number.toInt() - 1;
+            } else {
+                KeptStatement max(QStringLiteral("SELECT MAX(n) FROM (SELECT CAST(serirekap AS INTEGER) AS n FROM main.%1 "
+                                                 "WHERE car = ? AND kdgrup = ? UNION ALL SELECT CAST(serirekap AS INTEGER) "
+                                                 "FROM main.%2 WHERE car = ? AND kdgrup = ?)")
+                                      .arg(m_tables.detail, m_tables.document));
+                QSqlQuery& q = max.run({targetCar, g.code, targetCar, g.code});
                 if (q.next())
                     next = q.value(0).toInt();
             }
