@@ -355,6 +355,7 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void enterFromMotherVesselGoesOnToThePorts_data();
     void enterFromMotherVesselGoesOnToThePorts();
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
@@ -2716,28 +2717,44 @@ void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
     cv->widgets().cmdHapus->click();  // "Batal"
 }
 
-// On an export pos "DOKUMEN PABEAN" stands beside the mother vessel: Enter
-// goes on to the ports (Tab still reaches the button), so a clerk's Enters
-// through the pos never open the documents window and start a document there.
+// From the mother vessel Enter goes on to the ports in the order a clerk
+// reads them off the B/L (origin, loading, discharge, final destination),
+// then to the shipper: on an export pos past "DOKUMEN PABEAN" beside it
+// (Tab still reaches the button), so a clerk's Enters through the pos never
+// open the documents window; with a master B/L shown, not into its frame.
+void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts_data()
+{
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QString>("mnobl");
+    QTest::newRow("export pos") << true << QString();
+    QTest::newRow("inward pos with a master B/L") << false << QStringLiteral("MBL1");
+}
+
 void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
 {
+    QFETCH(bool, outward);
+    QFETCH(QString, mnobl);
     InstallKeyboardRules();
-    Fixture f(QStringLiteral("00"), true);
+    Fixture f(QStringLiteral("00"), outward);
+    f.home.exec(QStringLiteral("UPDATE %1 SET mnobl = ?").arg(outward ? "tblOutManDetil" : "tblInManDetil"), {mnobl});
     f.w->show();
     QApplication::setActiveWindow(f.w->window());
     QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
-    f.click(f.ui().lblO09E);
-    QVERIFY(f.ui().CmdDok->isVisible());
+    f.click(outward ? f.ui().lblO09E : f.ui().lblI01I);
+    QCOMPARE(f.ui().CmdDok->isVisible(), outward);
+    QCOMPARE(f.ui().fraMaster->isVisible(), !mnobl.isEmpty());
     f.press(EditingButton::Edit);
     auto* vessel = f.ui().txt_moher_vsl;
     vessel->setFocus();
-    QTest::keyClick(vessel, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcMuat);
-    QTest::keyClick(f.ui().txtKpbcMuat, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcBkr);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"txtdPelMuat", "txtKpbcMuat", "txtdPelBkr", "txtKpbcBkr", "txtNmShipper"}));
     vessel->setFocus();
     QTest::keyClick(vessel, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.ui().CmdDok);
+    QCOMPARE(QApplication::focusWidget(), outward ? static_cast<QWidget*>(f.ui().CmdDok) : f.ui().txtdPelMuat);
     QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
     QCOMPARE(f.script.count(), 0);
     f.press(EditingButton::Cancel);
