@@ -180,6 +180,8 @@ private slots:
     void splitRefusedWhenItsPosMovedDuringTheQuestion_data() { splitRefusedWhenItsPosMoved_data(); }
     void splitRefusedWhenItsPosMovedDuringTheQuestion();
     void splitOnHeaderPage();
+    void splitOfAPosStoredTwiceIsRefusedInWords_data();
+    void splitOfAPosStoredTwiceIsRefusedInWords();
     void rowCheckJudgesTheRowAsStoredNow_data();
     void rowCheckJudgesTheRowAsStoredNow();
 
@@ -475,6 +477,44 @@ void TestManifestCheckWindows::rowCheckJudgesTheRowAsStoredNow()
     QCOMPARE(!f.script.prompts().isEmpty()
                  && f.script.prompts().first().startsWith(QStringLiteral("Data Pos ini sudah berubah sejak ditampilkan")),
              refused);
+}
+
+// Pos 0007 stored twice (an older database, a transfer): alike in every
+// column, or once with its sub numbers empty and once "00" (both the pos).
+// The split asked for on either refuses in words and writes nothing.
+void TestManifestCheckWindows::splitOfAPosStoredTwiceIsRefusedInWords_data()
+{
+    QTest::addColumn<QString>("twinSub");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("alike in every column, the first") << QString() << 0;
+    QTest::newRow("alike in every column, the second") << QString() << 1;
+    QTest::newRow("the other stored 00") << QStringLiteral("00") << 0;
+    QTest::newRow("the one stored 00") << QStringLiteral("00") << 1;
+}
+
+void TestManifestCheckWindows::splitOfAPosStoredTwiceIsRefusedInWords()
+{
+    QFETCH(QString, twinSub);
+    QFETCH(int, shown);
+    ManifestWindow f(ManifestEntryMode::PosSplit, QStringLiteral("21"));
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"), twinSub, twinSub);
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.openGroup(&Ui::frmManifest::lblI01I);
+    f.w->rsDMan()->setAbsolutePosition(shown);
+    QCOMPARE(f.w->rsDMan()->text(QStringLiteral("subpos")), shown == 1 ? twinSub : QString());
+    f.w->ShowFields();
+    f.script.clear();
+    f.script.answer(QVariant(QStringLiteral("2")));
+    RunPecahPos(f.w);
+    QCOMPARE(f.script.prompts(),
+             (QStringList{QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos 0007 ini"),
+                          QStringLiteral("Pos ini tercatat lebih dari satu kali dengan nomor yang sama; pos tidak dipecah!\r\n"
+                                         "Beri nomor pos lain pada salah satunya, lalu pecah lagi.")}));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 2);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE npecah > 0")).toInt(), 0);
 }
 
 void TestManifestCheckWindows::splitOnHeaderPage()

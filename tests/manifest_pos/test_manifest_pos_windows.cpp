@@ -355,6 +355,7 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void enterFromMotherVesselGoesOnToThePorts_data();
     void enterFromMotherVesselGoesOnToThePorts();
     void enterFromThePartiesGoesOnToTheCounts_data();
     void enterFromThePartiesGoesOnToTheCounts();
@@ -1090,29 +1091,57 @@ void TestManifestPosWindows::deletedPosRefusedWhenItsRowMovedDuringTheQuestion()
 
 // Pos 0002 (BL2) on show while another copy of the program changes what it
 // holds, or deletes it and stores it anew under its row, number and B/L with
-// another consignee: "Hapus" and Yes delete nothing the clerk was not asked
-// about, before the question or while it is open (the page reading its rows
-// again), and say so.
+// another consignee, or stores, changes or deletes a container, HS code,
+// document or part of it: "Hapus" and Yes delete nothing the clerk was not
+// asked about, before the question or while it is open (the page reading its
+// rows again), and say so.
 void TestManifestPosWindows::deletedPosKeptWhenChangedElsewhere_data()
 {
     QTest::addColumn<QString>("elsewhere");
     QTest::addColumn<bool>("duringQuestion");
+    QTest::addColumn<QString>("kept");  // counts what the other copy left; above 0 afterwards
     const QString changed = QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT LAIN' WHERE nobl = 'BL2'");
     const QString storedAnew = QStringLiteral(
         "CREATE TEMP TABLE again AS SELECT * FROM tblInManDetil WHERE nobl = 'BL2'; "
         "DELETE FROM tblInManDetil WHERE nobl = 'BL2'; UPDATE again SET nmconsg = 'PT LAIN'; "
         "INSERT INTO tblInManDetil SELECT * FROM again; DROP TABLE again");
-    QTest::newRow("changed before") << changed << false;
-    QTest::newRow("changed during the question") << changed << true;
-    QTest::newRow("stored anew before") << storedAnew << false;
-    QTest::newRow("stored anew during the question") << storedAnew << true;
+    const QString consignee = QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nmconsg = 'PT LAIN'");
+    QTest::newRow("changed before") << changed << false << consignee;
+    QTest::newRow("changed during the question") << changed << true << consignee;
+    QTest::newRow("stored anew before") << storedAnew << false << consignee;
+    QTest::newRow("stored anew during the question") << storedAnew << true << consignee;
+    QTest::newRow("its container changed during the question")
+        << QStringLiteral("UPDATE tblInManContainer SET sealnum = 'S2' WHERE nopos = '0002'") << true
+        << QStringLiteral("SELECT count(*) FROM tblInManContainer WHERE sealnum = 'S2'");
+    QTest::newRow("a container stored for it during the question")
+        << QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                          "VALUES ('04030012345620240301000001', '01I', '0002', '', '', 'TCLU1234567')")
+        << true << QStringLiteral("SELECT count(*) FROM tblInManContainer WHERE nocont = 'TCLU1234567'");
+    QTest::newRow("its HS code changed during the question")
+        << QStringLiteral("UPDATE tblInManHS SET description = 'MESIN CUCI' WHERE pos = '0002'") << true
+        << QStringLiteral("SELECT count(*) FROM tblInManHS WHERE description = 'MESIN CUCI'");
+    QTest::newRow("its document deleted during the question")
+        << QStringLiteral("DELETE FROM tblInManDokumen WHERE dokno = '000111'; "
+                          "INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno) "
+                          "VALUES ('04030012345620240301000001', '01I', '0002', '', '', '1', '000222')")
+        << true << QStringLiteral("SELECT count(*) FROM tblInManDokumen WHERE dokno = '000222'");
+    QTest::newRow("a part stored for it during the question")
+        << QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                          "VALUES ('04030012345620240301000001', '01I', '0002', '01', '', 'BL2A')")
+        << true << QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE nobl = 'BL2A'");
 }
 
 void TestManifestPosWindows::deletedPosKeptWhenChangedElsewhere()
 {
     QFETCH(QString, elsewhere);
     QFETCH(bool, duringQuestion);
+    QFETCH(QString, kept);
     Fixture f;
+    f.storeContainerOfPos2();
+    f.storeHsOfPos2();
+    f.home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno) "
+                               "VALUES (?, '01I', '0002', '', '', '1', '000111')"),
+                {kCar});
     f.openPos(2);
     QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     const QVariant id = f.home.scalar("SELECT id FROM tblInManDetil WHERE nobl = 'BL2'");
@@ -1133,8 +1162,9 @@ void TestManifestPosWindows::deletedPosKeptWhenChangedElsewhere()
     QCOMPARE(f.script.shown().first().prompt, QStringLiteral("Yakin akan menghapus data ?"));
     QVERIFY2(f.lastPrompt().startsWith(QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak dihapus.")),
              qPrintable(f.lastPrompt()));
-    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
-    QCOMPARE(f.home.scalar("SELECT id FROM tblInManDetil WHERE nmconsg = 'PT LAIN'"), id);
+    QCOMPARE(f.home.scalar("SELECT id FROM tblInManDetil WHERE nobl = 'BL2'"), id);
+    QVERIFY(f.home.scalar(kept).toInt() > 0);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -2687,28 +2717,44 @@ void TestManifestPosWindows::containerEnterMovesOnAtAClerksPace()
     cv->widgets().cmdHapus->click();  // "Batal"
 }
 
-// On an export pos "DOKUMEN PABEAN" stands beside the mother vessel: Enter
-// goes on to the ports (Tab still reaches the button), so a clerk's Enters
-// through the pos never open the documents window and start a document there.
+// From the mother vessel Enter goes on to the ports in the order a clerk
+// reads them off the B/L (origin, loading, discharge, final destination),
+// then to the shipper: on an export pos past "DOKUMEN PABEAN" beside it
+// (Tab still reaches the button), so a clerk's Enters through the pos never
+// open the documents window; with a master B/L shown, not into its frame.
+void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts_data()
+{
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QString>("mnobl");
+    QTest::newRow("export pos") << true << QString();
+    QTest::newRow("inward pos with a master B/L") << false << QStringLiteral("MBL1");
+}
+
 void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
 {
+    QFETCH(bool, outward);
+    QFETCH(QString, mnobl);
     InstallKeyboardRules();
-    Fixture f(QStringLiteral("00"), true);
+    Fixture f(QStringLiteral("00"), outward);
+    f.home.exec(QStringLiteral("UPDATE %1 SET mnobl = ?").arg(outward ? "tblOutManDetil" : "tblInManDetil"), {mnobl});
     f.w->show();
     QApplication::setActiveWindow(f.w->window());
     QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
-    f.click(f.ui().lblO09E);
-    QVERIFY(f.ui().CmdDok->isVisible());
+    f.click(outward ? f.ui().lblO09E : f.ui().lblI01I);
+    QCOMPARE(f.ui().CmdDok->isVisible(), outward);
+    QCOMPARE(f.ui().fraMaster->isVisible(), !mnobl.isEmpty());
     f.press(EditingButton::Edit);
     auto* vessel = f.ui().txt_moher_vsl;
     vessel->setFocus();
-    QTest::keyClick(vessel, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcMuat);
-    QTest::keyClick(f.ui().txtKpbcMuat, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), f.ui().txtKpbcBkr);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"txtdPelMuat", "txtKpbcMuat", "txtdPelBkr", "txtKpbcBkr", "txtNmShipper"}));
     vessel->setFocus();
     QTest::keyClick(vessel, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.ui().CmdDok);
+    QCOMPARE(QApplication::focusWidget(), outward ? static_cast<QWidget*>(f.ui().CmdDok) : f.ui().txtdPelMuat);
     QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
     QCOMPARE(f.script.count(), 0);
     f.press(EditingButton::Cancel);

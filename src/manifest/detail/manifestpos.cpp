@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
+#include "edi/exchange/queuerows.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestfields.h"
@@ -141,6 +142,42 @@ void closeUp(const QString& table, const QString& column, const QString& car, co
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
                        {fourDigits(n - 1), car, kdgrup, text});
 }
+}
+
+namespace {
+// The rows a delete of the pos of key takes, per table: a pos (no sub pos
+// number) with every part of it; a part with its own parts; a part of a part
+// alone. Each with what hangs from it in the HS, container and document rows.
+QList<QueueRows::Rows> rowsDeletedWith(const ManifestTables& t, const ManifestPosKey& key)
+{
+    const struct { QString table; QString column; } tables[] = {
+        {t.tblDetil, QStringLiteral("nopos")},
+        {t.tblhs, QStringLiteral("pos")},
+        {t.tblContainer, QStringLiteral("nopos")},
+        {t.tblDokumen, QStringLiteral("nopos")},
+    };
+    const QString subpos = key.subpos.trimmed();
+    const QString subsubpos = key.subsubpos.trimmed();
+    QString part;
+    QVariantList binds{key.car, key.kdgrup, key.nopos};
+    if (Val(subpos) != 0 || Val(subsubpos) != 0) {
+        part = QStringLiteral(" AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE");
+        binds << subpos;
+        if (Val(subsubpos) != 0) {
+            part += QStringLiteral(" AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE");
+            binds << subsubpos;
+        }
+    }
+    QList<QueueRows::Rows> rows;
+    for (const auto& [table, column] : tables)
+        rows.append({table, QStringLiteral("car = ? AND kdgrup = ? AND %1 = ?%2").arg(column, part), binds});
+    return rows;
+}
+}
+
+QString ManifestPos::RowsDeletedWith(const ManifestTables& t, const ManifestPosKey& key)
+{
+    return QueueRows::Fingerprint(rowsDeletedWith(t, key));
 }
 
 QString ManifestPos::historyDate(const QDate& day) { return day.toString(QStringLiteral("ddMMyyyy")); }
@@ -310,7 +347,8 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     return QString();
 }
 
-ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key, const QVariant& rowId)
+ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key, const QVariant& rowId,
+                                              const std::optional<QString>& rowsSeen)
 {
     Transaction tx;
     const auto word = storedStatus(t, key.car);
@@ -322,6 +360,11 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         return DeleteResult::AtGateway;
     if (!rowExists(t, key))
         return DeleteResult::Missing;
+    // A part, HS, container or document row of the pos stored, changed or
+    // deleted meanwhile in another copy is not deleted with it unseen.
+    const QList<QueueRows::Rows> deletedWith = rowsDeletedWith(t, key);
+    if (rowsSeen && QueueRows::Fingerprint(deletedWith) != *rowsSeen)
+        return DeleteResult::ChangedElsewhere;
     // Of two rows alike in the pos key, the one chosen goes alone: the
     // other stays the pos, with what hangs on its number, and no number moves.
     // A plain pos is alike another plain pos of its number whether their sub
@@ -340,31 +383,25 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
         return DeleteResult::Deleted;
     }
 
-    const struct { QString table; QString column; } tables[] = {
-        {t.tblDetil, QStringLiteral("nopos")},
-        {t.tblhs, QStringLiteral("pos")},
-        {t.tblContainer, QStringLiteral("nopos")},
-        {t.tblDokumen, QStringLiteral("nopos")},
-    };
+    // The rows of the pos as rowsDeletedWith names them: a pos with its parts,
+    // a part with its own parts, a part of a part alone, with what hangs from them.
+    for (const QueueRows::Rows& rows : deletedWith)
+        Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(rows.table, rows.where), rows.binds);
     const QString subpos = key.subpos.trimmed();
     const QString subsubpos = key.subsubpos.trimmed();
     if (Val(subpos) == 0 && Val(subsubpos) == 0) {
-        // A whole pos goes with every part of it, then the later pos close up.
-        for (const auto& [table, column] : tables)
-            // Every row of the pos number in the group: the pos, its parts and what hangs from them.
-            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
-                           {key.car, key.kdgrup, key.nopos});
+        // A whole pos: the later pos close up.
+        const struct { QString table; QString column; } tables[] = {
+            {t.tblDetil, QStringLiteral("nopos")},
+            {t.tblhs, QStringLiteral("pos")},
+            {t.tblContainer, QStringLiteral("nopos")},
+            {t.tblDokumen, QStringLiteral("nopos")},
+        };
         if (const auto deleted = posNumber(key.nopos))
             for (const auto& [table, column] : tables)
                 closeUp(table, column, key.car, key.kdgrup, *deleted);
     } else if (Val(subsubpos) == 0) {
-        // A part (with its own parts); its parent counts one part less.
-        for (const auto& [table, column] : tables)
-            // The rows of the part and of its own parts.
-            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
-                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE")
-                               .arg(table, column),
-                           {key.car, key.kdgrup, key.nopos, subpos});
+        // A part; its parent counts one part less.
         // The parent pos row of the part.
         Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                       "AND CAST(trim(ifnull(subpos, '')) AS INTEGER) = 0 "
@@ -373,12 +410,6 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
                        {key.car, key.kdgrup, key.nopos});
     } else {
         // A part of a part; the part it came from counts one less.
-        for (const auto& [table, column] : tables)
-            // The rows of the part of a part.
-            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
-                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE")
-                               .arg(table, column),
-                           {key.car, key.kdgrup, key.nopos, subpos, subsubpos});
         // The part row the part of a part came from.
         Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
                                       "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QSet>
 #include <QVariantMap>
+#include <optional>
 
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
@@ -90,11 +91,19 @@ QString SavePos(const SaveRequest& request);
 // manifest loses a pos, and not while it waits at the gateway
 // (ManifestChange::WaitingAtGateway). Throws KavError when a statement fails
 // (nothing is deleted then).
-enum class DeleteResult { Deleted, Refused, Missing, AtGateway };
+enum class DeleteResult { Deleted, Refused, Missing, AtGateway, ChangedElsewhere };
 // With rowId (the chosen row's own key) and another row alike in the pos
 // key, only the chosen row is deleted: the other stays the pos, with its HS,
 // container and document rows, and no number moves.
-DeleteResult DelPos(const ManifestTables& tables, const ManifestPosKey& key, const QVariant& rowId = {});
+// With rowsSeen (RowsDeletedWith as read before the clerk was asked), a pos
+// whose parts or HS, container or document rows another copy of the program
+// stored, changed or deleted since is kept: ChangedElsewhere.
+DeleteResult DelPos(const ManifestTables& tables, const ManifestPosKey& key, const QVariant& rowId = {},
+                    const std::optional<QString>& rowsSeen = std::nullopt);
+// The fingerprint of the rows a delete of the pos of key takes with it (its
+// own row, its parts, and their HS, container and document rows), every
+// column. Throws KavError.
+QString RowsDeletedWith(const ManifestTables& tables, const ManifestPosKey& key);
 
 // A history copy's day: "ddMMyyyy".
 QString historyDate(const QDate& day);

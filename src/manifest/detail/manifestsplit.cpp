@@ -38,6 +38,9 @@ QString ManifestSplit::message(Outcome outcome)
         return QStringLiteral("Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!");
     case Outcome::AtGateway:
         return ManifestChange::AtGatewayRefusal(QStringLiteral("Data Tidak Bisa Diubah"));
+    case Outcome::PosTwice:
+        return QStringLiteral("Pos ini tercatat lebih dari satu kali dengan nomor yang sama; pos tidak dipecah!\r\n"
+                              "Beri nomor pos lain pada salah satunya, lalu pecah lagi.");
     }
     return QString();
 }
@@ -110,6 +113,19 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         }
     if (!pos)
         return Outcome::NoPos;
+    // Two rows of one pos (an older database, a transfer): the parts would
+    // belong to both, and the count could be set on one row only.
+    const bool plain = PlainPos::isPlain(key.subpos, key.subsubpos);
+    qsizetype alike = 0;
+    for (const QSqlRecord& r : rows) {
+        const QString s = TextOrNull(r.value(QStringLiteral("subpos")));
+        const QString ss = TextOrNull(r.value(QStringLiteral("subsubpos")));
+        if (plain ? PlainPos::isPlain(s, ss)
+                  : s.trimmed() == key.subpos.trimmed() && ss.trimmed() == key.subsubpos.trimmed())
+            ++alike;
+    }
+    if (alike > 1)
+        return Outcome::PosTwice;
     if (Val(TextOrNull(pos->value(QStringLiteral("npecah")))) > 0)
         return Outcome::AlreadySplit;
     if (numbered(TextOrNull(pos->value(QStringLiteral("subsubpos")))))

@@ -19,6 +19,7 @@ enum class Outcome {
     SubSubPos,     // a sub-sub-pos cannot be split further
     NumbersTaken,  // rows with the new numbers exist already
     AtGateway,     // its file waits at the gateway (ManifestChange::WaitingAtGateway)
+    PosTwice,      // another row is the same pos (same numbers; a plain pos stored "" or "00")
 };
 
 // The message that refuses a split ("" for Done).

@@ -619,8 +619,10 @@ QVariant frmManifest::rowAskedToDelete() const
         return {};
     // The pos by its row, key and B/L, and every column as shown: a pos
     // changed elsewhere while the question is open is not the one asked about.
+    // Last, the rows that go with it as stored now, compared by the delete.
     return QVariantList{m_shownPos->rid, key.car,         key.kdgrup,        key.nopos,
-                        key.subpos,      key.subsubpos,   m_shownPos->nobl, columnsAsShown(*m_detail, m_mode.tables.tblDetil)};
+                        key.subpos,      key.subsubpos,   m_shownPos->nobl, columnsAsShown(*m_detail, m_mode.tables.tblDetil),
+                        ManifestPos::RowsDeletedWith(m_mode.tables, key)};
 }
 
 void frmManifest::DelManifest(const QVariant& asked)

@@ -801,10 +801,12 @@ void frmManifest::DelPos(const QVariant& asked)
     // none. Nothing is deleted then, and the toolbar's move comes back to
     // the row the page shows.
     const QVariantList askedPos = asked.toList();
-    if (const QVariantList now = rowAskedToDelete().toList(); now != askedPos) {
+    // The rows that go with the pos are compared by the delete itself.
+    constexpr int kShown = 8;
+    if (const QVariantList now = rowAskedToDelete().toList().mid(0, kShown); now != askedPos.mid(0, kShown)) {
         // The same pos row, key and B/L, shown with other contents: changed
         // elsewhere, said as a change; otherwise it moved.
-        if (now.size() == askedPos.size() && now.mid(0, now.size() - 1) == askedPos.mid(0, askedPos.size() - 1))
+        if (now.size() == kShown && askedPos.size() >= kShown && now.mid(0, kShown - 1) == askedPos.mid(0, kShown - 1))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
         else
             exclaim(PosMovedDeleteRefusal());
@@ -846,9 +848,12 @@ void frmManifest::DelPos(const QVariant& asked)
                              Database::main())
                    != BoundRowResult::Written;
         if (!moved && !changed)
-            result = ManifestPos::DelPos(m_mode.tables, key, rowId);
+            result = ManifestPos::DelPos(m_mode.tables, key, rowId,
+                                         askedPos.size() > kShown ? std::optional<QString>(askedPos.at(kShown).toString())
+                                                                  : std::nullopt);
         tx.commit();
     }
+    changed = changed || result == ManifestPos::DeleteResult::ChangedElsewhere;
     if (m_watch && result == ManifestPos::DeleteResult::Deleted)
         m_watch->announce({key.car});
     rereadHeader();
