@@ -25,10 +25,16 @@ void info(const QString& prompt)
     MsgBox(prompt, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
 }
 
+// The CAR of the chosen entry: its first 26 characters, or the CAR an
+// arrival's entry keeps beside its text (an arrival number not of six
+// characters gives a CAR of another length, which the load names).
 QString chosenCar(const QListWidget* list)
 {
     const QListWidgetItem* item = list->currentItem();
-    return item ? item->text().left(26) : QString();
+    if (!item)
+        return QString();
+    const QVariant car = item->data(Qt::UserRole);
+    return car.isValid() ? car.toString() : item->text().left(26);
 }
 }
 
@@ -94,8 +100,10 @@ void frmAngkatTransfer::ListRkspArrivals()
             info(QStringLiteral("Tidak ada data RKSP"));
             return;
         }
-        for (const TransferLoad::Arrival& a : arrivals)
-            ui->ListKanan->addItem(a.line());
+        for (const TransferLoad::Arrival& a : arrivals) {
+            auto* item = new QListWidgetItem(a.line(), ui->ListKanan);
+            item->setData(Qt::UserRole, a.carr);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

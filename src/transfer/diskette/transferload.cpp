@@ -478,6 +478,15 @@ const QString kListAgain = QStringLiteral(" Pilih Jenis Manifest lagi untuk memu
 
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
+    // The CAR made of an arrival whose number is not six characters (an
+    // older database holds such rows) is no CAR: no manifest is made of it.
+    if (const QString fault = CarNumberFault(newCar); !fault.isEmpty())
+        throw KavError(13,
+                       QStringLiteral("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah: %1%2. "
+                                      "Manifest tidak diangkat.")
+                           .arg(fault, newCar.size() != 26 ? QStringLiteral(" (nomor kedatangan harus 6 karakter)")
+                                                           : QString()),
+                       kSource);
     Transaction t;
     if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
         return false;
@@ -488,6 +497,19 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
         throw KavError(13,
                        QStringLiteral("Data manifest %1 sudah ada tanpa header (pos, HS, dokumen atau kontainer). "
                                       "Manifest tidak diangkat.")
+                           .arg(newCar),
+                       kSource);
+    // The message statuses of a manifest of this CAR deleted or backed up
+    // here stay (the delete keeps them, a restore brings its manifest back to
+    // them): a manifest taken in under the CAR would show them as its own,
+    // and the queue and the gateway would take it as sent.
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE car = ? AND "
+                                      "(TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE OR TRIM(IFNULL(jndokumen, '')) = '')"),
+                       {newCar, m_tables.inward ? QStringLiteral("IN") : QStringLiteral("OUT")})
+            .next())
+        throw KavError(13,
+                       QStringLiteral("Status pesan manifest %1 masih tersimpan (dari manifest dengan nomor itu yang "
+                                      "dihapus atau di-backup sebelumnya). Manifest tidak diangkat.")
                            .arg(newCar),
                        kSource);
     check(fileCar);
