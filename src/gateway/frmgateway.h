@@ -55,6 +55,8 @@ private:
     void fullRun(bool automatic);
     void refreshLists();
     void showLog();
+    // Logs and shows that a run waits on the hand-over flags listed.
+    void logFlagWait(bool automatic);
     void showResult(const QString& text);
     void computeNext();
     // Starts Timer1; the schedule watches from now when it was not running.
