@@ -576,9 +576,9 @@ void TestTransferLoad::arrivalGivingNoCarRefusedWithItsReason_data()
     QTest::addColumn<QString>("nodatang");
     QTest::addColumn<QString>("reason");
     QTest::newRow("short arrival number")
-        << "15" << "nomor CAR \"040300ABC1232024030215\" tidak 26 karakter (nomor kedatangan harus 6 karakter)";
+        << "15" << "nomor CAR \"040300ABC1232024030215\" tidak 26 karakter";
     QTest::newRow("long arrival number")
-        << "0000150" << "nomor CAR \"040300ABC123202403020000150\" tidak 26 karakter (nomor kedatangan harus 6 karakter)";
+        << "0000150" << "nomor CAR \"040300ABC123202403020000150\" tidak 26 karakter";
     QTest::newRow("blank in the arrival number")
         << "00 015" << "nomor CAR \"040300ABC1232024030200 015\" berisi karakter selain huruf dan angka";
 }
@@ -605,7 +605,9 @@ void TestTransferLoad::arrivalGivingNoCarRefusedWithItsReason()
     script.answer(int(MsgBoxResult::Yes));
     w.cmdAngkat_Click();
     QCOMPARE(script.prompts().size(), 2);
-    QVERIFY2(script.prompts().last().contains("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah: " + reason
+    QVERIFY2(script.prompts().last().contains("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah (kantor dan registrasi "
+                                              "RKSP 12 karakter, tanggal kedatangan yyyymmdd, nomor kedatangan 6 "
+                                              "karakter): " + reason
                                               + ". Manifest tidak diangkat."),
              qPrintable(script.prompts().last()));
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen"})

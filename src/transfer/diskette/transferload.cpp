@@ -482,10 +482,10 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
     // older database holds such rows) is no CAR: no manifest is made of it.
     if (const QString fault = CarNumberFault(newCar); !fault.isEmpty())
         throw KavError(13,
-                       QStringLiteral("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah: %1%2. "
-                                      "Manifest tidak diangkat.")
-                           .arg(fault, newCar.size() != 26 ? QStringLiteral(" (nomor kedatangan harus 6 karakter)")
-                                                           : QString()),
+                       QStringLiteral("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah (kantor dan "
+                                      "registrasi RKSP 12 karakter, tanggal kedatangan yyyymmdd, nomor kedatangan 6 "
+                                      "karakter): %1. Manifest tidak diangkat.")
+                           .arg(fault),
                        kSource);
     Transaction t;
     if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
