@@ -121,6 +121,7 @@ private Q_SLOTS:
     void rowsWithoutTheirHeaderKeepTheNewCar();
     void arrivalGivingNoCarRefusedWithItsReason_data();
     void arrivalGivingNoCarRefusedWithItsReason();
+    void mergeIntoAManifestOfAnOlderCar();
     void statusesOfADeletedManifestKeepTheNewCar_data();
     void statusesOfADeletedManifestKeepTheNewCar();
     void textsStoredAsBytesLoadAsTexts();
@@ -612,6 +613,31 @@ void TestTransferLoad::arrivalGivingNoCarRefusedWithItsReason()
              qPrintable(script.prompts().last()));
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+}
+
+// A manifest an older database numbered with 25 characters is merged into
+// as chosen (the first 26 characters of its list line held a blank and its
+// vessel's name: "no longer there").
+void TestTransferLoad::mergeIntoAManifestOfAnOlderCar()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    const QString car = kInCar.left(25);
+    addManifest(home, true, car, "00");
+    DialogScript script;
+    frmAngkatTransfer w;
+    w.widgets().txtAsal->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts(),
+             (QStringList{"Anda akan mengangkat data Inward Manifest\r\nnomor " + kFileCar
+                              + " dan menggabungnya dengan Manifest \r\nnomor " + car + " ?",
+                          "Pos kelompok 08X tidak digabung.", "Selesai"}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {car}).toInt(), 5);
 }
 
 // A manifest deleted here keeps its message statuses (the delete leaves

@@ -25,9 +25,10 @@ void info(const QString& prompt)
     MsgBox(prompt, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
 }
 
-// The CAR of the chosen entry: its first 26 characters, or the CAR an
-// arrival's entry keeps beside its text (an arrival number not of six
-// characters gives a CAR of another length, which the load names).
+// The CAR of the chosen entry: the one a manifest's or an arrival's entry
+// keeps beside its text (a CAR of another length than 26 is no text's first
+// 26 characters; an arrival's is refused by the load with its reason), else
+// the first 26 characters.
 QString chosenCar(const QListWidget* list)
 {
     const QListWidgetItem* item = list->currentItem();
@@ -83,7 +84,10 @@ void frmAngkatTransfer::ListManifests(const QString& kind)
     m_tables = TransferManifest::TablesOf(kind == u"Inward Manifest");
     ui->ListKanan->clear();
     try {
-        ui->ListKanan->addItems(TransferManifest::ListLines(m_tables));
+        for (const TransferManifest::ListEntry& e : TransferManifest::ListEntries(m_tables)) {
+            auto* item = new QListWidgetItem(e.line, ui->ListKanan);
+            item->setData(Qt::UserRole, e.car);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
