@@ -503,10 +503,7 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
     // here stay (the delete keeps them, a restore brings its manifest back to
     // them): a manifest taken in under the CAR would show them as its own,
     // and the queue and the gateway would take it as sent.
-    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE car = ? AND "
-                                      "(TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE OR TRIM(IFNULL(jndokumen, '')) = '')"),
-                       {newCar, m_tables.inward ? QStringLiteral("IN") : QStringLiteral("OUT")})
-            .next())
+    if (ManifestQueries::statusesStored(newCar, m_tables.inward))
         throw KavError(13,
                        QStringLiteral("Status pesan manifest %1 masih tersimpan (dari manifest dengan nomor itu yang "
                                       "dihapus atau di-backup sebelumnya). Manifest tidak diangkat.")
