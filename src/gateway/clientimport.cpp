@@ -595,6 +595,13 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     // would join the manifest taken in and go out in its message.
     if (ManifestQueries::rowsWithoutHeader(t, car) || ManifestQueries::rowsWithoutHeader(other, car))
         refuse(name, QStringLiteral("data Manifest %1 sudah ada tanpa header; dilewati").arg(car));
+    // The message statuses of a manifest of the car deleted here: the new
+    // one would take them as its own, go unsent as already sent, and its
+    // client would read the old statuses back.
+    if (ManifestQueries::statusesStored(car, inward))
+        refuse(name, QStringLiteral("status pesan Manifest %1 dari manifest yang dihapus masih tersimpan di gateway; "
+                                    "dilewati")
+                         .arg(car));
 
     Insert hd;
     hd.add(QStringLiteral("car"), car);

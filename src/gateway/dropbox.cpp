@@ -51,7 +51,12 @@ bool DropBox::IsBusy(const QString& outbox)
 
 bool DropBox::HasHandOverFlag(const QString& outbox)
 {
-    return !QDir(outbox).entryList({QStringLiteral("*cln.flg")}, QDir::Files).isEmpty();
+    return !HandOverFlags(outbox).isEmpty();
+}
+
+QStringList DropBox::HandOverFlags(const QString& outbox)
+{
+    return QDir(outbox).entryList({QStringLiteral("*cln.flg")}, QDir::Files, QDir::Name);
 }
 
 void DropBox::WriteWhole(const QString& path, const QByteArray& bytes)

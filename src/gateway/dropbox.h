@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The gateway outbox where client installations and the gateway meet: the
 // client document files, the hand-over flags "<n>.cln.flg" that a client
@@ -31,6 +32,8 @@ public:
     static bool IsBusy(const QString& outbox);
     // Any "*cln.flg" lies in the folder.
     static bool HasHandOverFlag(const QString& outbox);
+    // The names of the hand-over flags in the folder, in name order.
+    static QStringList HandOverFlags(const QString& outbox);
     // Creates (on) or deletes (off) serv.txt holding "put file"; a missing
     // marker is no error. Throws KavError when it cannot be written.
     static void WriteServFile(const QString& outbox, bool on);

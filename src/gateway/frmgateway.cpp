@@ -276,8 +276,11 @@ void frmGateway::fullRun(bool automatic)
     setEnabled(false);
     refreshLists();
     // A hand-over flag: a client is writing; this run does nothing and shows
-    // nothing (the list of flags in the window tells why).
-    if (ui->flg_cln->count() == 0) {
+    // no box. Its log line, shown above the log, names the flag and what to
+    // do with one a stopped client left behind.
+    if (ui->flg_cln->count() > 0) {
+        logFlagWait(automatic);
+    } else {
         // The hourglass while the run works (imports, messages, the
         // translator): the window does not sit still without a sign.
         SetBusyCursor(true, this);
@@ -296,8 +299,8 @@ void frmGateway::fullRun(bool automatic)
         // nobody: the set-aside files have their reasons in the import logs.
         if (!automatic && !notes.isEmpty())
             MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
+        showLog();
     }
-    showLog();
     refreshLists();
     ui->cmd_ext->setEnabled(true);
     // Clicks and keys that came while the run worked are dropped here,
@@ -308,17 +311,38 @@ void frmGateway::fullRun(bool automatic)
     setEnabled(true);
 }
 
+void frmGateway::logFlagWait(bool automatic)
+{
+    GatewayRun::Result r;
+    for (int i = 0; i < ui->flg_cln->count(); ++i)
+        r.flags << ui->flg_cln->item(i)->text();
+    if (r.flags.isEmpty())
+        r.flags = DropBox::HandOverFlags(strOutboxDir);
+    const QString text = GatewayRun::Summary(r);
+    try {
+        GatewayRun::AppendLog(QDateTime::currentDateTime(), automatic, text);
+        showLog();
+    } catch (const KavError& e) {
+        // The log cannot be written: the line stands above the log alone.
+        showResult(QStringLiteral("Hasil terakhir : ") + text + QStringLiteral(" (") + e.description() + u')');
+    }
+}
+
 void frmGateway::cmd_com_Click()
 {
     Timer1->stop();
     Timer2->start();
     refreshLists();
-    if (ui->flg_cln->count() == 0) {
+    if (ui->flg_cln->count() > 0) {
+        logFlagWait(false);
+    } else {
         BusyMarker marker(strOutboxDir);
         try {
             if (marker.acquire()) {
                 frmGateway_Com com(strOutboxDir, this);
                 com.showModal();
+            } else {
+                logFlagWait(false);
             }
         } catch (const KavError& e) {
             MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());

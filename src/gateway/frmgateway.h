@@ -13,7 +13,8 @@ class QTimer;
 // interval at second 00) come since the tick before. A time that came while
 // the schedule was not watching waits for the clock to show it again, the
 // next day. "Run Comunication" opens the communication window alone. No run
-// starts while a client's hand-over flag lies in the outbox, nor a timed one
+// starts while a client's hand-over flag lies in the outbox (its line in the
+// run log, shown above the log, names the flag), nor a timed one
 // while other work runs or a question waits for its answer. "Last
 // Comunication" shows the time of the last automatic run.
 //
@@ -55,6 +56,8 @@ private:
     void fullRun(bool automatic);
     void refreshLists();
     void showLog();
+    // Logs and shows that a run waits on the hand-over flags listed.
+    void logFlagWait(bool automatic);
     void showResult(const QString& text);
     void computeNext();
     // Starts Timer1; the schedule watches from now when it was not running.

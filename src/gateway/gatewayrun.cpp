@@ -136,7 +136,10 @@ QString LogFile()
 QString Summary(const Result& r)
 {
     if (!r.ran)
-        return QStringLiteral("Tidak dijalankan: client sedang menyerahkan file.");
+        return QStringLiteral("Tidak dijalankan: menunggu flag client %1 di outbox (client sedang menyerahkan file). "
+                              "Bila tidak ada client yang sedang mengirim, flag itu tertinggal dari pengiriman yang "
+                              "terhenti: hapus file itu dari folder outbox gateway, lalu jalankan lagi.")
+            .arg(r.flags.isEmpty() ? QStringLiteral("*.cln.flg") : r.flags.join(QStringLiteral(", ")));
     QStringList parts;
     for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
         if (!o.imported)
@@ -199,8 +202,17 @@ Result FullRun(const QString& outbox, bool automatic)
         unattended.emplace();
     BusyMarker marker(outbox);
     try {
-        if (!marker.acquire())
+        if (!marker.acquire()) {
+            // A client raised its flag: nothing of the run starts, and its
+            // log line names the flag.
+            r.flags = DropBox::HandOverFlags(outbox);
+            try {
+                AppendLog(QDateTime::currentDateTime(), automatic, Summary(r));
+            } catch (const KavError& e) {
+                r.error = e.description();
+            }
             return r;
+        }
         r.ran = true;
         // What a queue run cut short left is recorded before the ready
         // documents are listed and the translator's logs are read.

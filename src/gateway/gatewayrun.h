@@ -22,6 +22,7 @@ namespace GatewayRun {
 struct Result
 {
     bool ran = false;                         // false: a hand-over flag lay in the outbox
+    QStringList flags;                        // the hand-over flags it waited on
     QList<ClientImport::Outcome> manifestFiles;
     QList<ClientImport::Outcome> rkspFiles;
     QStringList rkspSent;                     // cars handed to the RKSP message
@@ -44,6 +45,8 @@ Result FullRun(const QString& outbox, bool automatic);
 // what was refused and why, what stopped it). The last kLogLines lines are kept.
 constexpr int kLogLines = 500;
 QString LogFile();
+// The result line of a run; of one that did not run, the hand-over flags it
+// waited on and what to do with one a stopped client left.
 QString Summary(const Result& result);
 // Throws KavError when the log cannot be written.
 void AppendLog(const QDateTime& when, bool automatic, const QString& text);

@@ -290,6 +290,10 @@ void TestGatewayImport::manifestRefused_data()
                                                   << QStringLiteral("sudah ada tanpa header");
     QTest::newRow("outward document row without header") << name << QByteArray() << QByteArray()
                                                          << QStringLiteral("sudah ada tanpa header");
+    // The message statuses a manifest of the car deleted here left: the
+    // manifest taken in would show them and go unsent as sent.
+    QTest::newRow("statuses of a deleted manifest") << name << QByteArray() << QByteArray()
+                                                    << QStringLiteral("dari manifest yang dihapus masih tersimpan");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -316,6 +320,10 @@ void TestGatewayImport::manifestRefused()
                   {kCar});
     else if (QTest::currentDataTag() == QLatin1String("outward document row without header"))
         home.exec(QStringLiteral("INSERT INTO tblOutManDokumen (car, kdgrup, nopos) VALUES (?, '06E', '0009')"), {kCar});
+    else if (QTest::currentDataTag() == QLatin1String("statuses of a deleted manifest"))
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
+                                 "VALUES (?, '04', 'SNRF001', 'IN', 'Original')"),
+                  {kCar});
     // A good file after the bad one is imported all the same.
     const QString good = kCar2 + QStringLiteral(".0.I.mcln");
     QVERIFY(writeBytes(outbox + good, readBytes(QFINDTESTDATA("data/inward.mcln"))));

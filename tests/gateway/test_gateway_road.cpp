@@ -651,13 +651,25 @@ void TestGatewayRoad::road()
     gateway.use();
     QVERIFY(writeBytes(outbox + QStringLiteral("3.cln.flg"), "put file\r\n"));
     {
+        const qsizetype before = GatewayRun::LogLines().size();
         DialogScript script;
         frmGateway w;
         w.cmd_trans_Click();
         w.cmd_com_Click();
-        // Neither run does anything, and neither shows a message.
+        // Neither run does anything, and neither shows a message; each
+        // says in the log, and above it, which flag it waits on and what to
+        // do with one a stopped client left.
         QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
         QCOMPARE(w.widgets().lbl_lst_com->text(), QStringLiteral("Not Yet"));
+        const QString waits = QStringLiteral(
+            "Tidak dijalankan: menunggu flag client 3.cln.flg di outbox (client sedang menyerahkan file). Bila tidak "
+            "ada client yang sedang mengirim, flag itu tertinggal dari pengiriman yang terhenti: hapus file itu dari "
+            "folder outbox gateway, lalu jalankan lagi.");
+        const QStringList log = GatewayRun::LogLines().mid(before);
+        QCOMPARE(log.size(), 2);
+        for (const QString& line : log)
+            QVERIFY2(line.endsWith(QStringLiteral(" manual ") + waits), qPrintable(line));
+        QCOMPARE(w.widgets().lbl_result->toolTip(), QStringLiteral("Hasil terakhir : ") + log.last());
         // The gateway off stays off.
         QVERIFY(w.timer2Active() && !w.timer1Active());
         QVERIFY(w.isEnabled());

@@ -7,6 +7,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestdelete.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/frmangkattransfer.h"
 #include "transfer/diskette/ui_frmangkattransfer.h"
@@ -119,6 +120,11 @@ private Q_SLOTS:
     void heldDatabaseIsNoFaultOfTheFile();
     void choiceGoneSinceTheListRefused();
     void rowsWithoutTheirHeaderKeepTheNewCar();
+    void arrivalGivingNoCarRefusedWithItsReason_data();
+    void arrivalGivingNoCarRefusedWithItsReason();
+    void mergeIntoAManifestOfAnOlderCar();
+    void statusesOfADeletedManifestKeepTheNewCar_data();
+    void statusesOfADeletedManifestKeepTheNewCar();
     void textsStoredAsBytesLoadAsTexts();
     void mergedGroupsShowOnTheHeader();
     void numbersHeldWithoutTheirPosAreNotTaken();
@@ -563,6 +569,123 @@ void TestTransferLoad::rowsWithoutTheirHeaderKeepTheNewCar()
         QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
         QCOMPARE(rows(home.db(), QLatin1String(table)), before);
     }
+}
+
+// An arrival whose number (from an older database) is not six characters
+// gives no 26-character CAR: "Angkat" for it says so and writes nothing
+// (it said the arrival was gone, or loaded under a CAR holding a blank).
+void TestTransferLoad::arrivalGivingNoCarRefusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("nodatang");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("short arrival number")
+        << "15" << "nomor CAR \"040300ABC1232024030215\" tidak 26 karakter";
+    QTest::newRow("long arrival number")
+        << "0000150" << "nomor CAR \"040300ABC123202403020000150\" tidak 26 karakter";
+    QTest::newRow("blank in the arrival number")
+        << "00 015" << "nomor CAR \"040300ABC1232024030200 015\" berisi karakter selain huruf dan angka";
+}
+
+void TestTransferLoad::arrivalGivingNoCarRefusedWithItsReason()
+{
+    QFETCH(QString, nodatang);
+    QFETCH(QString, reason);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addDocument(home, kRkspCar, nodatang, "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+
+    DialogScript script;
+    frmAngkatTransfer w;
+    w.widgets().txtAsal->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    w.widgets().cboProses->setCurrentIndex(0);
+    w.cboProses_Click();
+    QCOMPARE(w.widgets().ListKanan->count(), 1);
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts().size(), 2);
+    QVERIFY2(script.prompts().last().contains("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah (kantor dan registrasi "
+                                              "RKSP 12 karakter, tanggal kedatangan yyyymmdd, nomor kedatangan 6 "
+                                              "karakter): " + reason
+                                              + ". Manifest tidak diangkat."),
+             qPrintable(script.prompts().last()));
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+}
+
+// A manifest an older database numbered with 25 characters is merged into
+// as chosen (the first 26 characters of its list line held a blank and its
+// vessel's name: "no longer there").
+void TestTransferLoad::mergeIntoAManifestOfAnOlderCar()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    const QString car = kInCar.left(25);
+    addManifest(home, true, car, "00");
+    DialogScript script;
+    frmAngkatTransfer w;
+    w.widgets().txtAsal->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts(),
+             (QStringList{"Anda akan mengangkat data Inward Manifest\r\nnomor " + kFileCar
+                              + " dan menggabungnya dengan Manifest \r\nnomor " + car + " ?",
+                          "Pos kelompok 08X tidak digabung.", "Selesai"}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {car}).toInt(), 5);
+}
+
+// A manifest deleted here keeps its message statuses (the delete leaves
+// them). A manifest taken in anew under its CAR would show them as its own
+// and go unsent as "queued": the load is refused in words, nothing written.
+// Statuses of the other direction's manifest of that CAR are not its.
+void TestTransferLoad::statusesOfADeletedManifestKeepTheNewCar_data()
+{
+    QTest::addColumn<QString>("jndokumen");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("inward message") << "IN" << true;
+    QTest::newRow("message naming no direction") << "" << true;
+    QTest::newRow("outward message") << "OUT" << false;
+}
+
+void TestTransferLoad::statusesOfADeletedManifestKeepTheNewCar()
+{
+    QFETCH(QString, jndokumen);
+    QFETCH(bool, refused);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addDocument(home, kRkspCar, "000015", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    QVERIFY(TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar));
+    home.exec("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, jndokumen, kodekirim) "
+              "VALUES (?, '01I', '0001', '00', '00', '04', 'SNRF001', ?, 'Original')",
+              {kNewCar, jndokumen});
+    QCOMPARE(ManifestDelete::deleteManifest(ManifestTables::of(ManifestDirection::Inward), kNewCar),
+             ManifestDelete::Result::Deleted);
+    const QStringList statuses = rows(home.db(), "tblStatusKom");
+    QCOMPARE(statuses.size(), 1);
+
+    try {
+        QVERIFY(TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar));
+        QVERIFY2(!refused, "loaded over the statuses of a deleted manifest");
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kNewCar}).toInt(), 6);
+    } catch (const KavError& e) {
+        QVERIFY2(refused, qPrintable(e.description()));
+        QCOMPARE(e.description(), "Status pesan manifest " + kNewCar + " masih tersimpan (dari manifest dengan nomor "
+                                  "itu yang dihapus atau di-backup sebelumnya). Manifest tidak diangkat.");
+        for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+            QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+    }
+    QCOMPARE(rows(home.db(), "tblStatusKom"), statuses);
 }
 
 // Merging the same manifest into the same target twice would double every

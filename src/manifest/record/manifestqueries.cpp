@@ -400,6 +400,14 @@ bool carTaken(const QString& car)
     return Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE car = ?"), {car}).next();
 }
 
+bool statusesStored(const QString& car, bool inward)
+{
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE car = ? "
+                                         "AND (TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE OR TRIM(IFNULL(jndokumen, '')) = '')"),
+                          {car, inward ? QStringLiteral("IN") : QStringLiteral("OUT")})
+        .next();
+}
+
 bool rowsWithoutHeader(const ManifestTables& t, const QString& car)
 {
     if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())

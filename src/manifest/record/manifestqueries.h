@@ -137,4 +137,9 @@ bool carTaken(const QString& car);
 // of a direction while its header table does not hold the CAR: a manifest
 // taken in under that CAR would join them.
 bool rowsWithoutHeader(const ManifestTables& t, const QString& car);
+// Whether message statuses of the CAR in a direction (or naming none) are
+// stored: a manifest of that CAR deleted or backed up here leaves them, and a
+// manifest taken in anew under the CAR would show them as its own (its
+// message as queued, sent or answered).
+bool statusesStored(const QString& car, bool inward);
 }

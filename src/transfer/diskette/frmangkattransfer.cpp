@@ -25,10 +25,17 @@ void info(const QString& prompt)
     MsgBox(prompt, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
 }
 
+// The CAR of the chosen entry: the one a manifest's or an arrival's entry
+// keeps beside its text (a CAR of another length than 26 is no text's first
+// 26 characters; an arrival's is refused by the load with its reason), else
+// the first 26 characters.
 QString chosenCar(const QListWidget* list)
 {
     const QListWidgetItem* item = list->currentItem();
-    return item ? item->text().left(26) : QString();
+    if (!item)
+        return QString();
+    const QVariant car = item->data(Qt::UserRole);
+    return car.isValid() ? car.toString() : item->text().left(26);
 }
 }
 
@@ -77,7 +84,10 @@ void frmAngkatTransfer::ListManifests(const QString& kind)
     m_tables = TransferManifest::TablesOf(kind == u"Inward Manifest");
     ui->ListKanan->clear();
     try {
-        ui->ListKanan->addItems(TransferManifest::ListLines(m_tables));
+        for (const TransferManifest::ListEntry& e : TransferManifest::ListEntries(m_tables)) {
+            auto* item = new QListWidgetItem(e.line, ui->ListKanan);
+            item->setData(Qt::UserRole, e.car);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -94,8 +104,10 @@ void frmAngkatTransfer::ListRkspArrivals()
             info(QStringLiteral("Tidak ada data RKSP"));
             return;
         }
-        for (const TransferLoad::Arrival& a : arrivals)
-            ui->ListKanan->addItem(a.line());
+        for (const TransferLoad::Arrival& a : arrivals) {
+            auto* item = new QListWidgetItem(a.line(), ui->ListKanan);
+            item->setData(Qt::UserRole, a.carr);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

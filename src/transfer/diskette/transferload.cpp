@@ -479,6 +479,15 @@ const QString kListAgain = QStringLiteral(" Pilih Jenis Manifest lagi untuk memu
 
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
+    // The CAR made of an arrival whose number is not six characters (an
+    // older database holds such rows) is no CAR: no manifest is made of it.
+    if (const QString fault = CarNumberFault(newCar); !fault.isEmpty())
+        throw KavError(13,
+                       QStringLiteral("Data kedatangan RKSP tidak memberi nomor CAR manifest yang sah (kantor dan "
+                                      "registrasi RKSP 12 karakter, tanggal kedatangan yyyymmdd, nomor kedatangan 6 "
+                                      "karakter): %1. Manifest tidak diangkat.")
+                           .arg(fault),
+                       kSource);
     Transaction t;
     if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
         return false;
@@ -489,6 +498,16 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
         throw KavError(13,
                        QStringLiteral("Data manifest %1 sudah ada tanpa header (pos, HS, dokumen atau kontainer). "
                                       "Manifest tidak diangkat.")
+                           .arg(newCar),
+                       kSource);
+    // The message statuses of a manifest of this CAR deleted or backed up
+    // here stay (the delete keeps them, a restore brings its manifest back to
+    // them): a manifest taken in under the CAR would show them as its own,
+    // and the queue and the gateway would take it as sent.
+    if (ManifestQueries::statusesStored(newCar, m_tables.inward))
+        throw KavError(13,
+                       QStringLiteral("Status pesan manifest %1 masih tersimpan (dari manifest dengan nomor itu yang "
+                                      "dihapus atau di-backup sebelumnya). Manifest tidak diangkat.")
                            .arg(newCar),
                        kSource);
     check(fileCar);

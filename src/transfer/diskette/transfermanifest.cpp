@@ -88,11 +88,19 @@ QString TransferManifest::ListLine(const QSqlRecord& header)
 
 QStringList TransferManifest::ListLines(const Tables& tables)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + tables.header + QStringLiteral(" ORDER BY car"));
     QStringList lines;
-    while (q.next())
-        lines << ListLine(q.record());
+    for (const ListEntry& e : ListEntries(tables))
+        lines << e.line;
     return lines;
+}
+
+QList<TransferManifest::ListEntry> TransferManifest::ListEntries(const Tables& tables)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + tables.header + QStringLiteral(" ORDER BY car"));
+    QList<ListEntry> entries;
+    while (q.next())
+        entries.append({text(q.record(), "car"), ListLine(q.record())});
+    return entries;
 }
 
 QString TransferManifest::TemplateFile()

@@ -32,6 +32,14 @@ public:
     // Every manifest of the direction's header table, as list lines, in the
     // order of their numbers. Throws KavError.
     static QStringList ListLines(const Tables& tables);
+    // The same lines, each with the CAR of its manifest as stored: a CAR
+    // of another length (an older database) is no line's first 26
+    // characters.
+    struct ListEntry
+    {
+        QString car, line;
+    };
+    static QList<ListEntry> ListEntries(const Tables& tables);
 
     static QString TemplateFile();  // tmpMDB.tdb in the program folder
     static QString WorkFile();      // tmpMDB.mdb in the program folder
