@@ -560,6 +560,20 @@ void TestEdiComm::jkspRejectedByItsCar()
              QStringLiteral("JADWAL TIDAK SESUAI"));
     QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000202")).toString(), jksp);
     QVERIFY(detail(home, QStringLiteral("nobc"), jksp, QStringLiteral("000202")).isNull());
+
+    // Rejected again (sent anew, or answered once more): the row takes the
+    // latest reason, not the one of the earlier rejection; the approval of
+    // the other row stays.
+    const QByteArray again = "ENV00101IDJKTBC001          RESRKSP   \r\nRES00101" + jksp.toLatin1()
+        + "\r\nRES00201137202403090915\r\nRES00301   KADE BELUM DITETAPKAN\r\nRES0040104030147                \r\n";
+    QVERIFY(ResponseReader::ReadFile(placeBytes(home, again), true).ok);
+    QCOMPARE(detail(home, QStringLiteral("note1"), jksp, QStringLiteral("000202")).toString(),
+             QStringLiteral("KADE BELUM DITETAPKAN"));
+    QCOMPARE(detail(home, QStringLiteral("jamrespon"), jksp, QStringLiteral("000202")).toString(), QStringLiteral("09:15"));
+    kept.clear();
+    for (const char* column : {"nobc", "kdkpbc", "tgrespon", "jamrespon", "carrespon", "note1"})
+        kept << detail(home, QLatin1String(column), jksp, QStringLiteral("000201")).toString();
+    QCOMPARE(kept, approval);
 }
 
 void TestEdiComm::malformedResponseIsKeptInErrlog()

@@ -108,15 +108,18 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
             // A document rejected as a whole (a JKSP, whose arrival rows are
             // numbered apart from the document) keeps the office's note on
             // its arrival rows that hold no response yet, so the reason is
-            // not lost; a row the office has answered (a BC 1.0 approval, a
-            // rejection of that row) keeps its answer.
-            QString where = QStringLiteral(" WHERE car = ? AND ifnull(trim(carrespon), '') = '' "
-                                           "AND ifnull(trim(nobc), '') = ''");
-            if (!wholeDocument) {
+            // not lost, and on those that hold an earlier rejection of the
+            // whole document, whose reason this one replaces; a row the
+            // office has answered on its own (a BC 1.0 approval, a rejection
+            // of that row) keeps its answer.
+            QString where = QStringLiteral(" WHERE car = ? AND ifnull(trim(nobc), '') = '' "
+                                           "AND (ifnull(trim(carrespon), '') = '' OR trim(carrespon) = ? COLLATE NOCASE)");
+            if (wholeDocument) {
+                values << car << car;
+            } else {
                 where = QStringLiteral(" WHERE nodatang = ? AND car = ?");
-                values << r.nodatang;
+                values << r.nodatang << car;
             }
-            values << car;
             // The arrival rows of one document, or its one arrival (nodatang) when the answer names it.
             Database::exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, "
                                           "carrespon = ?, note1 = ?, note2 = ?")
