@@ -159,8 +159,15 @@ public:
     // false, nothing deleted, when it was changed, or deleted and other
     // cargo stored in the cell, since.
     // headerSeen as for CargoLocked.
+    // With rowsSeen (CellRows as read before the clerk was asked), also
+    // only while the rows the delete takes, the cell's and its further
+    // cells', are still exactly those, every value as it was.
     static bool DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
-                           const std::optional<CargoLine>& shown = std::nullopt, const QVariantMap& headerSeen = {});
+                           const std::optional<CargoLine>& shown = std::nullopt, const QVariantMap& headerSeen = {},
+                           const std::optional<QString>& rowsSeen = std::nullopt);
+    // The fingerprint of the rows a delete of the cell takes: the cell's own
+    // and every row whose first cell it is, every column. Throws KavError.
+    static QString CellRows(const QString& noaju, const QString& tgaju, const QString& cell);
     // Whether the bay plan has a cargo row. Throws KavError.
     static bool HasCargo(const QString& noaju, const QString& tgaju);
 

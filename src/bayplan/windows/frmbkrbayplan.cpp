@@ -744,12 +744,20 @@ void frmBkrBayplan::deleteDetil()
     // as the question closes, shows another stored meanwhile under the
     // number and date, and the line chosen was not of that one.
     const QVariantMap seen = m_seen;
+    // And the rows the delete takes with the cell, as they are now.
+    QString rows;
+    try {
+        rows = BayplanRecord::CellRows(noaju, tgaju, cell);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen))
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen, rows))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
