@@ -1591,10 +1591,11 @@ private slots:
 
     // A header save judges the bay plan as stored after its write, not this
     // window's boxes nor the lines it listed when the edit began: a second
-    // program on the same database that deleted the last cell, or saved the
-    // header with its ship name emptied (a box not typed here keeps it),
-    // before the save or while its question is open, leaves the bay plan
-    // EDIT, the missing item named.
+    // program on the same database that deleted the last cell before the
+    // save or while its question is open leaves the bay plan EDIT, the
+    // missing item named. One that saved the header with its ship name
+    // emptied meanwhile keeps its save: nothing is written over the header
+    // the edit did not begin on, and the clerk is told.
     void headerSaveJudgesTheBayplanStoredNow_data()
     {
         QTest::addColumn<QString>("storedStatus");
@@ -1607,7 +1608,8 @@ private slots:
             QTest::addRow("last cell deleted, %s", when)
                 << "01" << false << during << "00|KAPAL CONTOH|V99|0" << "- Belum ada detil barang.";
             QTest::addRow("ship name emptied, %s", when)
-                << "00" << true << during << "00||V99|1" << "- Nama kapal belum diisi.";
+                << "00" << true << during << "00||V12|1"
+                << "Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.";
         }
     }
     void headerSaveJudgesTheBayplanStoredNow()
@@ -1648,6 +1650,60 @@ private slots:
                  stored);
         QCOMPARE(status(&a), QString("EDIT"));
         QVERIFY2(script.prompts().join('\n').contains(named), qPrintable(script.prompts().join('\n')));
+    }
+
+    // Another copy of the program deletes the bay plan being edited here and
+    // restores it from a diskette (its voyage changed at the sending
+    // installation) before "Simpan" or while its question is open; the
+    // window, activated as the question closes, keeps the typing. The save
+    // writes nothing into the bay plan stored anew, says so in its own
+    // words, and the typing stays until "Batal".
+    void headerSaveOfABayplanStoredAnewElsewhereIsRefused_data()
+    {
+        QTest::addColumn<bool>("duringQuestion");
+        QTest::newRow("before Simpan") << false;
+        QTest::newRow("during the question") << true;
+    }
+    void headerSaveOfABayplanStoredAnewElsewhereIsRefused()
+    {
+        QFETCH(bool, duringQuestion);
+        TestHome home;
+        addReference(home);
+        const BayplanHeader h = addPlanWithCargo("00");
+        const QString flt = home.file("BAYPLAN.FLT");
+        {
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
+            QFile f(flt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V12'");
+        }
+        OtherCopyProcess other(home);
+        DialogScript script;
+        frmBkrBayplan a;
+        a.show();
+        nav(&a, EditButton)->click();
+        QVERIFY(a.isEditing());
+        type(a.widgets().txtNmkapal, "KAPAL BARU");
+        const auto storeAnew = [&] {
+            QVERIFY2(other.run({"bayplan-delete", h.noaju, h.tgaju}) == 0, qPrintable(other.error()));
+            QVERIFY2(other.run({"bayplan-restore", flt}) == 0, qPrintable(other.error()));
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&a, &activate);
+        };
+        if (duringQuestion)
+            script.meanwhile(storeAnew);
+        else
+            storeAnew();
+        script.answer(0).answer(0);
+        nav(&a, SaveButton)->click();
+        QCOMPARE(home.scalar("SELECT nmkapal || '|' || novoy || '|' || status FROM tblHeaderBayplanBkr").toString(),
+                 QString("KAPAL CONTOH|V99|01"));
+        QCOMPARE(script.last().prompt, BoundRowRefusal(BoundRowResult::ChangedElsewhere));
+        QVERIFY(a.isEditing());
+        QCOMPARE(a.widgets().txtNmkapal->text(), QString("KAPAL BARU"));
+        nav(&a, CancelButton)->click();
+        QCOMPARE(a.widgets().txtNovoy->text(), QString("V99"));
     }
 
     // A second copy of the program (a process of its own on the same

@@ -185,7 +185,8 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
                                                               const QVariantMap& columns, const QString& statusCode,
                                                               const QVariantMap& shown,
-                                                              const std::function<void()>& beforeCommit)
+                                                              const std::function<void()>& beforeCommit,
+                                                              const QVariantMap& headerSeen)
 {
     static const QStringList updatable{QStringLiteral("nobc10"),  QStringLiteral("tgbc10"),  QStringLiteral("kdto"),
                                        QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
@@ -205,7 +206,11 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
                        edited, {}},
                       Database::main())
-        != BoundRowResult::Written) {
+            != BoundRowResult::Written
+        // The bay plan the edit began on: one deleted and stored anew under
+        // its number and date since (another copy's restore) is another
+        // bay plan, whatever columns the clerk typed.
+        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()) {
         g.changedElsewhere = true;
         return g;
     }

@@ -86,9 +86,14 @@ public:
     // `beforeCommit` runs inside the save's transaction after its write (the
     // save's own judgement of the row as stored, such as the EDIT its files
     // call for): what it throws takes the whole save back.
+    // With headerSeen (Seen as the window read it when the edit began),
+    // also only while that header row is still the one stored: another
+    // program may have deleted the bay plan and stored another under its
+    // number and date (a restore), or saved it, meanwhile.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
                                            const QString& statusCode, const QVariantMap& shown = {},
-                                           const std::function<void()>& beforeCommit = {});
+                                           const std::function<void()>& beforeCommit = {},
+                                           const QVariantMap& headerSeen = {});
     // Header and cargo rows, removed only while the stored status permits it
     // and the header still holds what `shown` says (column -> the value the
     // window showed; a column not in it is not compared).

@@ -527,6 +527,10 @@ void frmBkrBayplan::SaveBayplan()
     }
     ShowNotices(lookups);
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
+    // The header row the edit began on, taken before the question: the save
+    // writes into that bay plan only, not into one another program stored
+    // under its number and date meanwhile.
+    const QVariantMap seen = m_seen;
     const int answer = ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
                                : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
              MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
@@ -576,11 +580,12 @@ void frmBkrBayplan::SaveBayplan()
             }
         } else if (const BayplanRecord::Guarded g = BayplanRecord::UpdateColumnsIfEditable(
                        h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored(),
-                       keepEditWhenStoredIncomplete);
+                       keepEditWhenStoredIncomplete, seen);
                    !g.done) {
             // A box typed over whose column another program changed since
-            // the edit began (or a bay plan stored anew under this number):
-            // nothing written, the typing stays for the clerk to compare.
+            // the edit began, the header saved there, or a bay plan stored
+            // anew under this number: nothing written, the typing stays for
+            // the clerk to compare.
             if (g.changedElsewhere) {
                 info(BoundRowRefusal(BoundRowResult::ChangedElsewhere));
                 return;
