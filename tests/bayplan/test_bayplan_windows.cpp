@@ -28,6 +28,7 @@
 #include "bayplan/windows/ui_frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
 #include "bayplan/windows/ui_frmunqbayplanbkr.h"
+#include "common/data/boundrow.h"
 #include "common/dialogs/boundboxes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/filetroublenotice.h"
@@ -1463,6 +1464,81 @@ private slots:
         }
     }
 
+    // "Hapus Detil" of a breakbulk's first cell takes its further cells
+    // with it. Another program adds, changes or deletes one of them while
+    // the question is open, or another copy deletes the bay plan and
+    // restores it from a diskette with the header and the first cell as they
+    // were but another further cell: nothing is deleted, the clerk is told,
+    // and the other cell stays. Unchanged, the cell goes with its further
+    // cell and the container beside it stays.
+    void furtherCellsChangedDuringHapusDetilAreKept_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("nothing changed") << "" << "0010203";
+        QTest::newRow("further cell's goods changed")
+            << "UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN' WHERE lokasi_sel = '0300102'"
+            << "0010203=,0300101=PIPA BESI,0300102=SEMEN";
+        QTest::newRow("further cell added")
+            << "INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nmbarang) "
+               "VALUES ('0000000001', '05-03-2026', '', '0300103', '0300101', 'PIPA BESI')"
+            << "0010203=,0300101=PIPA BESI,0300102=PIPA BESI,0300103=PIPA BESI";
+        QTest::newRow("further cell deleted") << "DELETE FROM tblDetilBayplanBkr WHERE lokasi_sel = '0300102'"
+                                              << "0010203=,0300101=PIPA BESI";
+        QTest::newRow("restored by another copy with another further cell")
+            << "restore" << "0010203=,0300101=PIPA BESI,0300102=SEMEN";
+    }
+    void furtherCellsChangedDuringHapusDetilAreKept()
+    {
+        QFETCH(QString, elsewhere);
+        QFETCH(QString, left);
+        TestHome home;
+        addReference(home);
+        const BayplanHeader h = addPlanWithCargo("00");
+        BayplanCargoForm b = cargoRow("Breakbulk", "0300101");
+        b.nama = "PIPA BESI";
+        BayplanCargo::InsertFirst(h.noaju, h.tgaju, b);
+        BayplanCargo::InsertFurtherCell(h.noaju, h.tgaju, b, "0300102");
+        const QString flt = home.file("BAYPLAN.FLT");
+        {
+            // The sending installation's bay plan: its further cell holds
+            // other goods.
+            home.exec("UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN' WHERE lokasi_sel = '0300102'");
+            QFile f(flt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            home.exec("UPDATE tblDetilBayplanBkr SET nmbarang = 'PIPA BESI' WHERE lokasi_sel = '0300102'");
+        }
+        OtherCopyProcess other(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        w.show();
+        const auto& ui = w.widgets();
+        ui.lvDetil->setCurrentItem(ui.lvDetil->findItems("0300101", Qt::MatchExactly, 0).first());
+        script.meanwhile([&] {
+            if (elsewhere == u"restore") {
+                QVERIFY2(other.run({"bayplan-delete", h.noaju, h.tgaju}) == 0, qPrintable(other.error()));
+                QVERIFY2(other.run({"bayplan-restore", flt}) == 0, qPrintable(other.error()));
+            } else if (!elsewhere.isEmpty()) {
+                home.exec(elsewhere);
+            }
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&w, &activate);
+        });
+        script.answer(0).answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        const QString cells = "SELECT group_concat(c, ',') FROM (SELECT trim(lokasi_sel) || %1 AS c "
+                              "FROM tblDetilBayplanBkr ORDER BY lokasi_sel)";
+        if (elsewhere.isEmpty()) {
+            QCOMPARE(home.scalar(cells.arg("''")).toString(), left);
+            QCOMPARE(script.count(), 1);
+            return;
+        }
+        QCOMPARE(home.scalar(cells.arg("'=' || ifnull(nmbarang, '')")).toString(), left);
+        QCOMPARE(script.last().prompt, BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), left.count(',') + 1);
+    }
+
     void lastCargoDeletedTakesReadyBackToEdit()
     {
         TestHome home;
@@ -1515,10 +1591,11 @@ private slots:
 
     // A header save judges the bay plan as stored after its write, not this
     // window's boxes nor the lines it listed when the edit began: a second
-    // program on the same database that deleted the last cell, or saved the
-    // header with its ship name emptied (a box not typed here keeps it),
-    // before the save or while its question is open, leaves the bay plan
-    // EDIT, the missing item named.
+    // program on the same database that deleted the last cell before the
+    // save or while its question is open leaves the bay plan EDIT, the
+    // missing item named. One that saved the header with its ship name
+    // emptied meanwhile keeps its save: nothing is written over the header
+    // the edit did not begin on, and the clerk is told.
     void headerSaveJudgesTheBayplanStoredNow_data()
     {
         QTest::addColumn<QString>("storedStatus");
@@ -1531,7 +1608,8 @@ private slots:
             QTest::addRow("last cell deleted, %s", when)
                 << "01" << false << during << "00|KAPAL CONTOH|V99|0" << "- Belum ada detil barang.";
             QTest::addRow("ship name emptied, %s", when)
-                << "00" << true << during << "00||V99|1" << "- Nama kapal belum diisi.";
+                << "00" << true << during << "00||V12|1"
+                << "Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.";
         }
     }
     void headerSaveJudgesTheBayplanStoredNow()
@@ -1572,6 +1650,60 @@ private slots:
                  stored);
         QCOMPARE(status(&a), QString("EDIT"));
         QVERIFY2(script.prompts().join('\n').contains(named), qPrintable(script.prompts().join('\n')));
+    }
+
+    // Another copy of the program deletes the bay plan being edited here and
+    // restores it from a diskette (its voyage changed at the sending
+    // installation) before "Simpan" or while its question is open; the
+    // window, activated as the question closes, keeps the typing. The save
+    // writes nothing into the bay plan stored anew, says so in its own
+    // words, and the typing stays until "Batal".
+    void headerSaveOfABayplanStoredAnewElsewhereIsRefused_data()
+    {
+        QTest::addColumn<bool>("duringQuestion");
+        QTest::newRow("before Simpan") << false;
+        QTest::newRow("during the question") << true;
+    }
+    void headerSaveOfABayplanStoredAnewElsewhereIsRefused()
+    {
+        QFETCH(bool, duringQuestion);
+        TestHome home;
+        addReference(home);
+        const BayplanHeader h = addPlanWithCargo("00");
+        const QString flt = home.file("BAYPLAN.FLT");
+        {
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
+            QFile f(flt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V12'");
+        }
+        OtherCopyProcess other(home);
+        DialogScript script;
+        frmBkrBayplan a;
+        a.show();
+        nav(&a, EditButton)->click();
+        QVERIFY(a.isEditing());
+        type(a.widgets().txtNmkapal, "KAPAL BARU");
+        const auto storeAnew = [&] {
+            QVERIFY2(other.run({"bayplan-delete", h.noaju, h.tgaju}) == 0, qPrintable(other.error()));
+            QVERIFY2(other.run({"bayplan-restore", flt}) == 0, qPrintable(other.error()));
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&a, &activate);
+        };
+        if (duringQuestion)
+            script.meanwhile(storeAnew);
+        else
+            storeAnew();
+        script.answer(0).answer(0);
+        nav(&a, SaveButton)->click();
+        QCOMPARE(home.scalar("SELECT nmkapal || '|' || novoy || '|' || status FROM tblHeaderBayplanBkr").toString(),
+                 QString("KAPAL CONTOH|V99|01"));
+        QCOMPARE(script.last().prompt, BoundRowRefusal(BoundRowResult::ChangedElsewhere));
+        QVERIFY(a.isEditing());
+        QCOMPARE(a.widgets().txtNmkapal->text(), QString("KAPAL BARU"));
+        nav(&a, CancelButton)->click();
+        QCOMPARE(a.widgets().txtNovoy->text(), QString("V99"));
     }
 
     // A second copy of the program (a process of its own on the same

@@ -185,7 +185,8 @@ BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
 BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju,
                                                               const QVariantMap& columns, const QString& statusCode,
                                                               const QVariantMap& shown,
-                                                              const std::function<void()>& beforeCommit)
+                                                              const std::function<void()>& beforeCommit,
+                                                              const QVariantMap& headerSeen)
 {
     static const QStringList updatable{QStringLiteral("nobc10"),  QStringLiteral("tgbc10"),  QStringLiteral("kdto"),
                                        QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
@@ -205,7 +206,11 @@ BayplanRecord::Guarded BayplanRecord::UpdateColumnsIfEditable(const QString& noa
     if (CheckBoundRow({QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju},
                        edited, {}},
                       Database::main())
-        != BoundRowResult::Written) {
+            != BoundRowResult::Written
+        // The bay plan the edit began on: one deleted and stored anew under
+        // its number and date since (another copy's restore) is another
+        // bay plan, whatever columns the clerk typed.
+        || !ChangedSince(noaju, tgaju, headerSeen).isEmpty()) {
         g.changedElsewhere = true;
         return g;
     }
@@ -405,8 +410,17 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
     t.commit();
 }
 
+QString BayplanRecord::CellRows(const QString& noaju, const QString& tgaju, const QString& cell)
+{
+    return QueueRows::Fingerprint({{QStringLiteral("tblDetilBayplanBkr"),
+                                    QStringLiteral("noaju = ? AND tgaju = ? AND (trim(lokasi_sel) = trim(?) COLLATE NOCASE "
+                                                   "OR trim(parent_sel) = trim(?) COLLATE NOCASE)"),
+                                    {noaju, tgaju, cell, cell}}});
+}
+
 bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
-                               const std::optional<CargoLine>& shown, const QVariantMap& headerSeen)
+                               const std::optional<CargoLine>& shown, const QVariantMap& headerSeen,
+                               const std::optional<QString>& rowsSeen)
 {
     Transaction t;
     // The status as stored now: a bay plan sent since it was shown keeps
@@ -425,6 +439,10 @@ bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
     // may have changed the cell's cargo, or deleted it and stored other cargo
     // in the same cell, while the question was open.
     if (shown && stored != shown)
+        return false;
+    // The further cells go with it: one added, changed or deleted elsewhere
+    // while the question was open was not among what the clerk chose.
+    if (rowsSeen && CellRows(noaju, tgaju, cell) != *rowsSeen)
         return false;
     if (stored)
         Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),

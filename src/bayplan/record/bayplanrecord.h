@@ -86,9 +86,14 @@ public:
     // `beforeCommit` runs inside the save's transaction after its write (the
     // save's own judgement of the row as stored, such as the EDIT its files
     // call for): what it throws takes the whole save back.
+    // With headerSeen (Seen as the window read it when the edit began),
+    // also only while that header row is still the one stored: another
+    // program may have deleted the bay plan and stored another under its
+    // number and date (a restore), or saved it, meanwhile.
     static Guarded UpdateColumnsIfEditable(const QString& noaju, const QString& tgaju, const QVariantMap& columns,
                                            const QString& statusCode, const QVariantMap& shown = {},
-                                           const std::function<void()>& beforeCommit = {});
+                                           const std::function<void()>& beforeCommit = {},
+                                           const QVariantMap& headerSeen = {});
     // Header and cargo rows, removed only while the stored status permits it
     // and the header still holds what `shown` says (column -> the value the
     // window showed; a column not in it is not compared).
@@ -159,8 +164,15 @@ public:
     // false, nothing deleted, when it was changed, or deleted and other
     // cargo stored in the cell, since.
     // headerSeen as for CargoLocked.
+    // With rowsSeen (CellRows as read before the clerk was asked), also
+    // only while the rows the delete takes, the cell's and its further
+    // cells', are still exactly those, every value as it was.
     static bool DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
-                           const std::optional<CargoLine>& shown = std::nullopt, const QVariantMap& headerSeen = {});
+                           const std::optional<CargoLine>& shown = std::nullopt, const QVariantMap& headerSeen = {},
+                           const std::optional<QString>& rowsSeen = std::nullopt);
+    // The fingerprint of the rows a delete of the cell takes: the cell's own
+    // and every row whose first cell it is, every column. Throws KavError.
+    static QString CellRows(const QString& noaju, const QString& tgaju, const QString& cell);
     // Whether the bay plan has a cargo row. Throws KavError.
     static bool HasCargo(const QString& noaju, const QString& tgaju);
 

@@ -527,6 +527,10 @@ void frmBkrBayplan::SaveBayplan()
     }
     ShowNotices(lookups);
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
+    // The header row the edit began on, taken before the question: the save
+    // writes into that bay plan only, not into one another program stored
+    // under its number and date meanwhile.
+    const QVariantMap seen = m_seen;
     const int answer = ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
                                : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
              MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
@@ -576,11 +580,12 @@ void frmBkrBayplan::SaveBayplan()
             }
         } else if (const BayplanRecord::Guarded g = BayplanRecord::UpdateColumnsIfEditable(
                        h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored(),
-                       keepEditWhenStoredIncomplete);
+                       keepEditWhenStoredIncomplete, seen);
                    !g.done) {
             // A box typed over whose column another program changed since
-            // the edit began (or a bay plan stored anew under this number):
-            // nothing written, the typing stays for the clerk to compare.
+            // the edit began, the header saved there, or a bay plan stored
+            // anew under this number: nothing written, the typing stays for
+            // the clerk to compare.
             if (g.changedElsewhere) {
                 info(BoundRowRefusal(BoundRowResult::ChangedElsewhere));
                 return;
@@ -744,12 +749,20 @@ void frmBkrBayplan::deleteDetil()
     // as the question closes, shows another stored meanwhile under the
     // number and date, and the line chosen was not of that one.
     const QVariantMap seen = m_seen;
+    // And the rows the delete takes with the cell, as they are now.
+    QString rows;
+    try {
+        rows = BayplanRecord::CellRows(noaju, tgaju, cell);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
     try {
-        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen))
+        if (!BayplanRecord::DeleteCell(noaju, tgaju, cell, shown, seen, rows))
             info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
     } catch (const BayplanRefusal& r) {
         // Sent since it was shown: the cargo stays as it was sent.
