@@ -172,6 +172,8 @@ private slots:
     void advancedSaveAfterDeletingTheShownRow();
     void advancedSaveRefusesARowChangedMeanwhile();
     void advancedRetypedCodeStillNamesTheRowTaken();
+    void advancedNewCodeStoredElsewhereMeanwhile();
+    void advancedCodeRetypedInOtherLettersNamesTheRowTaken();
     void advancedOfTwoRowsWithOneCodeChangesTheLineTaken();
     void advancedConnectionAndGateway();
     void codeSearch();
@@ -984,6 +986,92 @@ void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken()
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(stored(), QStringLiteral("[009]y/q"));
+}
+
+// A code typed as new (the list does not show it) that another program
+// stores before "Simpan": its row is not written over unseen; the list then
+// shows it, and "Simpan" again changes it as the clerk asks.
+void TestCommonWindows::advancedNewCodeStoredElsewhereMeanwhile()
+{
+    TestHome home;
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto type = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    };
+    type(ui.txt_ad_0, QStringLiteral("009"));
+    type(ui.txt_ad_1, QStringLiteral("y"));
+    type(ui.txt_ad_2, QStringLiteral("baru"));
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009 ', 'x', 'lain')"));
+    const auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat(mark || '/' || description, ',') FROM tblconfigurasi "
+                                          "WHERE trim(code) = '009'"))
+            .toString();
+    };
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("Data ini telah diubah di tempat lain sejak ditampilkan; tidak disimpan.\r\n"
+                                        "Pilih data ini lagi dari daftar, lalu ubah lagi.")));
+    QCOMPARE(stored(), QStringLiteral("x/lain"));
+    QVERIFY(!ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).isEmpty());
+    QCOMPARE(ui.txt_ad_1->toPlainText(), QStringLiteral("y"));
+
+    script.clear();
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(stored(), QStringLiteral("y/baru"));
+}
+
+// The code of the row taken typed again in other letters still names that
+// row, as every reader finds it: a change made elsewhere meanwhile is not
+// written over with what the boxes read before; taken again, the row is
+// changed in the boxes edited and its code stored as typed.
+void TestCommonWindows::advancedCodeRetypedInOtherLettersNamesTheRowTaken()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('ab1', ' x ', 'a')"));
+    DialogScript script;
+    frmSetAdv w;
+    const auto& ui = w.widgets();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto take = [&] {
+        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("ab1"), Qt::MatchExactly, 0).value(0);
+        QVERIFY(line);
+        ui.lst_adv->setCurrentItem(line);
+        emit ui.lst_adv->itemDoubleClicked(line, 0);
+    };
+    const auto retype = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const auto stored = [&] {
+        return home.scalar(QStringLiteral("SELECT group_concat('[' || code || ']' || mark || '/' || description, ',') "
+                                          "FROM tblconfigurasi WHERE code = 'ab1'"))
+            .toString();
+    };
+    take();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET description = 'q' WHERE code = 'ab1'"));
+    retype(ui.txt_ad_0, QStringLiteral("AB1"));
+    retype(ui.txt_ad_2, QStringLiteral("b"));
+    ui.cmdSave->click();
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
+    QCOMPARE(stored(), QStringLiteral("[ab1] x /q"));
+
+    take();
+    retype(ui.txt_ad_0, QStringLiteral("AB1"));
+    retype(ui.txt_ad_2, QStringLiteral("b"));
+    script.clear();
+    ui.cmdSave->click();
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(stored(), QStringLiteral("[AB1] x /b"));
 }
 
 // An older database keeps configuration rows without a unique code: of two

@@ -1694,12 +1694,16 @@ void TestEdiComm::manifestResponsesGoToTheirReader_data()
     QTest::addColumn<int>("calls");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<bool>("whole");  // the reader refuses the file whole
     const QByteArray answer = "ENV00101IDJKTBC001          RESMANIF  \r\nRES0010104030099887720240116000045\r\n";
     const QString done = QStringLiteral("Proses komunikasi selesai.");
     QTest::newRow("read") << answer << true << 1 << false
-                          << QStringList{QStringLiteral("Ada respon MANIFES diterima."), done};
-    QTest::newRow("no reader yet") << answer << false << 0 << true << QStringList{done};
-    QTest::newRow("blank first line") << QByteArray("  \r\n") << true << 0 << true << QStringList{done};
+                          << QStringList{QStringLiteral("Ada respon MANIFES diterima."), done} << false;
+    QTest::newRow("no reader yet") << answer << false << 0 << true << QStringList{done} << false;
+    QTest::newRow("blank first line") << QByteArray("  \r\n") << true << 0 << true << QStringList{done} << false;
+    // Its refusal (the reader's notice) is told instead of an answer received.
+    QTest::newRow("refused whole") << QByteArray("xx\r\n") << true << 1 << false
+                                   << QStringList{QStringLiteral("tidak dapat diproses"), done} << true;
 }
 
 void TestEdiComm::manifestResponsesGoToTheirReader()
@@ -1709,6 +1713,7 @@ void TestEdiComm::manifestResponsesGoToTheirReader()
     QFETCH(int, calls);
     QFETCH(bool, kept);
     QFETCH(QStringList, prompts);
+    QFETCH(bool, whole);
     TestHome home;
     QVERIFY(install(home));
     addPartner(home);
@@ -1717,9 +1722,12 @@ void TestEdiComm::manifestResponsesGoToTheirReader()
     writeFile(path, file);
     int called = 0;
     if (reader) {
-        CommRun::setManifestResponseReader([&called, path](const QString& p, Notices&) {
+        CommRun::setManifestResponseReader([&called, path, whole](const QString& p, Notices& notices) {
             ++called;
-            return p == path;
+            if (whole)
+                notices << Notice::mbox(QStringLiteral("tidak dapat diproses"), MBoxIcon::Warning,
+                                        QStringLiteral("Komunikasi"));
+            return CommRun::ManifestResponses{p == path, whole};
         });
     }
     Told runs;

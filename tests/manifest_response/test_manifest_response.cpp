@@ -72,6 +72,7 @@ private slots:
     void acceptance21_everyTable();
     void rejection48_outward();
     void damagedResponse_keptAndOthersApplied();
+    void fileWithoutAResponse_refusedWhole();
     void cutOrUnreadable_refusedAndKept_data();
     void cutOrUnreadable_refusedAndKept();
     void splitResults_andGroupPerManifestAndGroup();
@@ -253,6 +254,25 @@ void TestManifestResponse::rejection48_outward()
              QStringLiteral("|DATA KAPAL TIDAK SESUAI|0930  "));
 }
 
+// A file that holds no response the reader can read is refused whole, so
+// the communication run does not tell of answers received.
+void TestManifestResponse::fileWithoutAResponse_refusedWhole()
+{
+    TestHome home;
+    prepare(home);
+    const QString path = home.file(QStringLiteral("RESMANIF.FLT"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("bukan respon\r\n");
+    }
+    const ResManifReader::RunOutcome read = ResManifReader::ReadForRun(path);
+    QVERIFY(read.refusedWhole);
+    QVERIFY(read.consumed);
+    QCOMPARE(read.notices.size(), 1);
+    QVERIFY(read.notices.first().text.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
+}
+
 void TestManifestResponse::damagedResponse_keptAndOthersApplied()
 {
     TestHome home;
@@ -260,6 +280,7 @@ void TestManifestResponse::damagedResponse_keptAndOthersApplied()
     const QString path = place(home, QStringLiteral("RESMANIF_three_one_damaged.FLT"));
     const ResManifReader::RunOutcome read = ResManifReader::ReadForRun(path);
     QVERIFY(read.consumed);
+    QVERIFY(!read.refusedWhole);
 
     // The user is told, in the unattended cycle too, where the damaged response waits.
     QCOMPARE(read.notices.size(), 1);

@@ -222,16 +222,20 @@ BoundRowResult UpdateConfigRow(const QVariant& rowid, const QVariantMap& shown, 
     return WriteBoundRow({QStringLiteral("tblconfigurasi"), QStringLiteral("rowid = ?"), {rowid}, shown, changes});
 }
 
-void SaveConfigRow(const QString& code, const QString& mark, const QString& description)
+BoundRowResult SaveConfigRow(const QString& code, const QString& mark, const QString& description, bool listed)
 {
     Transaction tx;
     QSqlQuery found = Database::exec(
         QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? COLLATE NOCASE order by rowid"), {code});
-    if (found.next())
+    const bool stored = found.next();
+    if (stored && !listed)
+        return BoundRowResult::ChangedElsewhere;
+    if (stored)
         Database::exec(QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
                        {code, mark, description, found.value(0)});
     else
         Database::exec(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
                        {code, mark, description});
     tx.commit();
+    return BoundRowResult::Written;
 }

@@ -68,8 +68,11 @@ QList<QStringList> ConfigRows();
 BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description);
 // Stores a code's mark and description in one transaction: into its first row
 // (a row stored with blanks around its code is found and repaired), or as a
-// new row. Throws KavError.
-void SaveConfigRow(const QString& code, const QString& mark, const QString& description);
+// new row. A code the clerk's list did not show (listed false) is new to the
+// clerk: when another program has stored it meanwhile, nothing is written
+// and the answer is ChangedElsewhere. Throws KavError.
+BoundRowResult SaveConfigRow(const QString& code, const QString& mark, const QString& description,
+                             bool listed = true);
 // The configuration rows as stored (code, mark, description, untrimmed, and
 // the row number as rowid), in code order. Throws KavError.
 QList<QVariantMap> StoredConfigRows();

@@ -269,12 +269,14 @@ void frmSetAdv::cmdSave_Click()
     // blanks typed around it; a row stored earlier with blanks is found and
     // repaired by the same save.
     // A row taken from the list whose code box still names it (untouched, or
-    // typed again the same, blanks aside) is changed in place, in the
+    // typed again the same, blanks and letter case aside, as every reader
+    // looks a code up) is changed in place, in the
     // columns the clerk edited; the others keep their stored values exactly.
     // Another typed code names its row as before.
     const QString storedCode = m_bound->hasStored() ? m_bound->stored(QStringLiteral("code")).toString() : QString();
     const bool shownRow = m_bound->hasStored()
-                          && (!m_bound->edited(ui->txt_ad_0) || texts[0].trimmed() == storedCode.trimmed());
+                          && (!m_bound->edited(ui->txt_ad_0)
+                              || texts[0].trimmed().compare(storedCode.trimmed(), Qt::CaseInsensitive) == 0);
     QString code = shownRow ? storedCode : texts[0].trimmed();
     const auto refuseGone = [this, &code] {
         MsgBox(QStringLiteral("Setting kode ") + code.trimmed()
@@ -286,7 +288,8 @@ void frmSetAdv::cmdSave_Click()
         if (shownRow) {
             QVariantMap changes = m_bound->changes();
             changes.remove(QStringLiteral("code"));
-            // Typed again, a code stored with blanks around it is stored without.
+            // Typed again, a code stored with blanks around it is stored
+            // without, and in the letters typed.
             if (m_bound->edited(ui->txt_ad_0) && storedCode != texts[0].trimmed())
                 changes.insert(QStringLiteral("code"), texts[0].trimmed());
             // Written only while the row still holds what the list showed:
@@ -304,9 +307,21 @@ void frmSetAdv::cmdSave_Click()
             }
             code = changes.value(QStringLiteral("code"), code).toString();
         } else {
+            // A code the list does not show is a new row to the clerk: one
+            // another program stored under it meanwhile is not written over
+            // unseen. The list then shows it; "Simpan" again changes it.
+            bool listed = false;
+            for (int i = 0; i < ui->lst_adv->topLevelItemCount() && !listed; ++i)
+                listed = ui->lst_adv->topLevelItem(i)->text(0).compare(code, Qt::CaseInsensitive) == 0;
             const QVariantMap values = m_bound->values();
-            SaveConfigRow(code, values.value(QStringLiteral("mark")).toString(),
-                          values.value(QStringLiteral("description")).toString());
+            if (SaveConfigRow(code, values.value(QStringLiteral("mark")).toString(),
+                              values.value(QStringLiteral("description")).toString(), listed)
+                != BoundRowResult::Written) {
+                MsgBox(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain),
+                       MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+                FillList();
+                return;
+            }
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);

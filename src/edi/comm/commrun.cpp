@@ -210,15 +210,19 @@ void readManifestResponses(const QString& path, const QString& receivedText, boo
         qCInfo(lcCommRun) << "no manifest response reader; left in place:" << path;
         return;
     }
-    bool read = false;
+    CommRun::ManifestResponses read;
     try {
         read = manifestReader()(path, out);
     } catch (const KavError& e) {
+        // Told, also in the quiet run: the file stays for the next run.
         qCWarning(lcCommRun) << "manifest response reader:" << e.description();
+        out << Notice::errorBox(e);
+        return;
     }
-    if (!quiet)
+    // A file refused whole brought no response: its refusal is told instead.
+    if (!quiet && !read.refusedWhole)
         inform(out, receivedText, MBoxIcon::Information);
-    if (read)
+    if (read.consumed)
         QFile::remove(path);
 }
 

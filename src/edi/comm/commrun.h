@@ -52,10 +52,15 @@ class CommRun
 {
 public:
     using Handler = std::function<void(const CommLogLine&)>;
-    // Reads a manifest response file; returns whether it was read (it is
-    // deleted afterwards only then). What the user is to see of it goes
-    // into notices, in order, among the run's.
-    using ResponseHandler = std::function<bool(const QString& path, Notices& notices)>;
+    // Reads a manifest response file; returns whether it was consumed (it is
+    // deleted afterwards only then) and whether it was refused whole. What
+    // the user is to see of it goes into notices, in order, among the run's.
+    struct ManifestResponses
+    {
+        bool consumed = false;      // the file may be deleted
+        bool refusedWhole = false;  // no response of it could be read (its notices tell the user)
+    };
+    using ResponseHandler = std::function<ManifestResponses(const QString& path, Notices& notices)>;
 
     // A family's handler of its lines of one log, made afresh for each log
     // the run applies (and for each line handled alone), so that it can read

@@ -45,7 +45,7 @@ namespace {
 // please-wait panel shows the share read, and closes when the reading is
 // done (before any message about the file). What the reader has to say of
 // the file joins the run's notices.
-bool readResponsesShowingProgress(const QString& path, Notices& notices)
+CommRun::ManifestResponses readResponsesShowingProgress(const QString& path, Notices& notices)
 {
     constexpr int kLongFile = 2000;
     QPointer<frmA_bar> bar;
@@ -66,7 +66,7 @@ bool readResponsesShowingProgress(const QString& path, Notices& notices)
     if (bar)
         bar->max_br();
     notices << read.notices;
-    return read.consumed;
+    return {read.consumed, read.refusedWhole};
 }
 }  // namespace
 

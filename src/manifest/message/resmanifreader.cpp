@@ -358,6 +358,7 @@ ResManifReader::RunOutcome ResManifReader::ReadForRun(const QString& path, const
         outcome.notices << Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
     }
     outcome.consumed = r.consumed;
+    outcome.refusedWhole = r.found && r.responses == 0;
     return outcome;
 }
 

@@ -55,6 +55,7 @@ public:
     struct RunOutcome
     {
         bool consumed = false;
+        bool refusedWhole = false;  // the file holds no response that can be read
         Notices notices;  // the responses it could not apply
     };
     [[nodiscard]] static RunOutcome ReadForRun(const QString& path, const Progress& progress = {});
