@@ -477,6 +477,13 @@ const BoundCaseFile typedManifestCases{
      QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar),
      kHeaderChecked + QStringList{QStringLiteral("novoy: typed")}, {}, toolbarChangeOnly("txtNovoy", "V77"), {}, {},
      openInward},
+    // The same on a header an older installation left without a status: the
+    // save gives it "00" first and reads it again before it writes.
+    {QStringLiteral("manifest header without a status, voyage typed"), QStringLiteral("frmManifest"),
+     manifestFixture() << QStringLiteral("UPDATE tblInManHeader SET status = NULL WHERE car = '%1'").arg(kManifestCar),
+     QStringLiteral("tblInManHeader"), QStringLiteral("car = '%1'").arg(kManifestCar),
+     kHeaderChecked + QStringList{QStringLiteral("novoy: typed")}, {}, toolbarChangeOnly("txtNovoy", "V77"), {}, {},
+     openInward},
     {QStringLiteral("manifest pos, mother vessel typed"), QStringLiteral("frmManifest"), manifestFixture(),
      QStringLiteral("tblInManDetil"), QStringLiteral("car = '%1'").arg(kManifestCar),
      {QStringLiteral("mothervessel: typed")}, showFixturePos, toolbarChangeOnly("txt_moher_vsl", "MV BARU"), {}, {},

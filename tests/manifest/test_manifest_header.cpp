@@ -173,6 +173,8 @@ private slots:
     void changeMessageWaitsForTheEntryWindowsTyping();
     void answerWhileChangedStaysAnswered_data();
     void answerWhileChangedStaysAnswered();
+    void changeKeepsAValueStoredMeanwhile_data();
+    void changeKeepsAValueStoredMeanwhile();
     void storedTimeNotTypedKeptOnAChange_data();
     void storedTimeNotTypedKeptOnAChange();
     void waitingAtGatewayNeitherChangedNorDeleted();
@@ -542,6 +544,39 @@ void TestManifestHeader::answerWhileChangedStaysAnswered()
     QCOMPARE(f.ui().txtsts->text(), word);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), messageRows);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblhisInmanHeader WHERE car = ?"), {kCarA}).toInt(), history);
+}
+
+// While the header is being changed the manifest is stored anew under its
+// CAR (a transfer from another installation brings it with another voyage,
+// and without a status when that installation is an older one). "Simpan"
+// does not write the voyage typed here over the one stored meanwhile: the
+// save that gives a header without a status "00" first compares the boxes
+// with what the page showed, not with the row as read again for that.
+void TestManifestHeader::changeKeepsAValueStoredMeanwhile_data()
+{
+    QTest::addColumn<QVariant>("status");
+    QTest::newRow("no status") << QVariant();
+    QTest::newRow("EDIT") << QVariant(QStringLiteral("00"));
+}
+
+void TestManifestHeader::changeKeepsAValueStoredMeanwhile()
+{
+    QFETCH(QVariant, status);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNovoy, QStringLiteral("V02"));
+    f.home.exec(QStringLiteral("CREATE TEMP TABLE brought AS SELECT * FROM tblInManHeader WHERE car = ?"), {kCarA});
+    f.home.exec(QStringLiteral("UPDATE temp.brought SET novoy = 'VX'"));
+    f.home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car = ?"), {kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHeader SELECT * FROM temp.brought"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "novoy").toString(), QStringLiteral("VX"));
+    QVERIFY2(f.script.prompts().join(u'|').contains(QStringLiteral("telah diubah di tempat lain")),
+             qPrintable(f.script.prompts().join(u'|')));
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("V02"));
 }
 
 // A time stored in a form the time box refuses (an older installation's,

@@ -243,10 +243,11 @@ private:
     void showRowAgain() override;
 
     // The header save and the field rules of both pages.
+    // `input` is the page as headerInput() took it when the save began;
     // `checked`, when given, gets the header check run inside the save's
     // transaction (the status of the saved header).
-    bool SaveHeader(const QString& wordAtEdit = QString(), const QVariant& codeAtEdit = QVariant(),
-                    HeaderCheckInSave* checked = nullptr);
+    bool SaveHeader(ManifestSave::HeaderInput input, const QString& wordAtEdit = QString(),
+                    const QVariant& codeAtEdit = QVariant(), HeaderCheckInSave* checked = nullptr);
     ManifestSave::HeaderInput headerInput() const;
     void InstallFieldRules();
     // The BC 1.0 number typed or chosen: zero-filled, and the arrival's date

@@ -95,6 +95,11 @@ SaveResult frmManifest::SaveForm()
     const QString wordAtEdit = statusWord();
     // Its code as well: a split answer and a refusal share the word REJECT.
     const QVariant codeAtEdit = !isNew && headerHasRow() ? headerValue(QStringLiteral("status")) : QVariant();
+    // The header page's boxes with what the page showed in the edited ones,
+    // taken before the header is read again below: read after it, they
+    // would hold what another program stored meanwhile, and the save would
+    // write over it.
+    const ManifestSave::HeaderInput typed = IndexMan == 0 ? headerInput() : ManifestSave::HeaderInput();
     brutoInduk = 0;
     // A header on show without a status gets "00" first, on any page, also
     // when the save stops at a question below.
@@ -147,7 +152,7 @@ SaveResult frmManifest::SaveForm()
     }
 
     HeaderCheckInSave checked;
-    if (!SaveHeader(wordAtEdit, codeAtEdit, &checked)) {
+    if (!SaveHeader(typed, wordAtEdit, codeAtEdit, &checked)) {
         blnSaveBatal = true;
         return SaveResult::Kept;
     }
@@ -158,14 +163,14 @@ SaveResult frmManifest::SaveForm()
     return SaveResult::Saved;
 }
 
-bool frmManifest::SaveHeader(const QString& wordAtEdit, const QVariant& codeAtEdit, HeaderCheckInSave* checked)
+bool frmManifest::SaveHeader(ManifestSave::HeaderInput input, const QString& wordAtEdit, const QVariant& codeAtEdit,
+                             HeaderCheckInSave* checked)
 {
     if (!isNew && !headerHasRow()) {
         MsgBox(QStringLiteral("Tidak ada data!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return false;
     }
     const QString car = isNew ? QString() : headerValue(QStringLiteral("car")).toString();
-    ManifestSave::HeaderInput input = headerInput();
     try {
         // A BC 1.0 number that another manifest carries: asked for a new
         // header, and for a changed one whose number was changed. The save
