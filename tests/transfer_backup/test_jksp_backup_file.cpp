@@ -257,6 +257,13 @@ void TestJkspBackupFile::badFileRestoresNothing_data()
     // with the separator line the writer always writes.
     QTest::newRow("cut before the separator") << good << "\"<->\"";
     QTest::newRow("empty") << QByteArray() << "\"<->\"";
+    // Cut where an arrival line ends: a document left with fewer arrival
+    // lines than header lines (one per chosen row) would come back without
+    // its arrival rows, or without some of them.
+    const QByteArray two = good + good + "JK6|000060|||||||\r\n<->\r\nJK5|A1|\r\nJK5|A2|\r\n";
+    QTest::newRow("cut before the last document's arrival line") << two << "dokumen JK6 (baris 3)";
+    QTest::newRow("cut inside a document's arrival lines")
+        << QByteArray(good + good + "<->\r\nJK5|A1|\r\n") << "dokumen JK5 (baris 2)";
     QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
 }
 
