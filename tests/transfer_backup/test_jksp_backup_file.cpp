@@ -53,6 +53,7 @@ private Q_SLOTS:
     void badFileRestoresNothing();
     void rkspReaderTakesOneArrivalRowPerCar();
     void arrivalRowsHeldWithoutTheirHeaderKeepTheirCar();
+    void carSpelledInOtherCasesIsOneDocument();
 };
 
 void TestJkspBackupFile::writesTheGoldenFile()
@@ -362,6 +363,24 @@ void TestJkspBackupFile::arrivalRowsHeldWithoutTheirHeaderKeepTheirCar()
         QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString("CAR2"));
         QCOMPARE(rows(home.db(), "tblDetilPKK").filter("car1|"), before);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR1'").toInt(), 1);
+    }
+}
+
+// A document's header line and arrival lines may spell its car in other
+// cases (an older database held them so, and compares cars without case):
+// they are one document, put back whole by either reader, whatever its kind.
+void TestJkspBackupFile::carSpelledInOtherCasesIsOneDocument()
+{
+    for (const bool jkspReader : {true, false}) {
+        TestHome home;
+        const QByteArray kind = jkspReader ? "781" : "957";
+        const QByteArray file = "ab1|000001|05/03/2024|040300||" + kind + "|04/03/2024|9:30|\r\n<->\r\n"
+                              + "AB1|700001|06/03/2024|\r\n";
+        const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "x_JKSP_Bkp.txt"),
+                                                        jkspReader ? JkspBackup::Kind::Jksp : JkspBackup::Kind::Rksp);
+        QCOMPARE(r.otherKind, QStringList());
+        QCOMPARE(r.added, 2);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'ab1'").toInt(), 1);
     }
 }
 
