@@ -265,6 +265,10 @@ void TestJkspBackupFile::badFileRestoresNothing_data()
     QTest::newRow("cut before the last document's arrival line") << two << "dokumen JK6 (baris 3)";
     QTest::newRow("cut inside a document's arrival lines")
         << QByteArray(good + good + "<->\r\nJK5|A1|\r\n") << "dokumen JK5 (baris 2)";
+    // Two backup files run together: the second one's header lines are no
+    // arrival rows.
+    QTest::newRow("two files run together")
+        << QByteArray(good + "<->\r\nJK5|A1|\r\nJK6|000060|05/03/2024||||||\r\n<->\r\nJK6|A9|\r\n") << "baris 5";
     QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
 }
 

@@ -77,6 +77,16 @@ JkspBackupContent JkspBackupFile::read(const QByteArray& bytes, const QString& f
             raw.chop(1);
         const QString text = Ansi::decode(raw);
         if (text.trimmed() == QLatin1String(kSeparator)) {
+            // The writer writes it once: after a second one (two files run
+            // together) header lines would be read as arrival rows.
+            if (detail)
+                throw KavError(-1,
+                               QStringLiteral("File %1 baris %2: baris \"%3\" kedua; file rusak atau gabungan dua file "
+                                              "backup.")
+                                   .arg(name)
+                                   .arg(n + 1)
+                                   .arg(QLatin1String(kSeparator)),
+                               QStringLiteral("Restore"));
             detail = true;
             continue;
         }
