@@ -235,10 +235,27 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
     return content;
 }
 
-QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent& content)
+JkspBackup::SeenFile JkspBackup::seeFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    return {true, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+}
+
+QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent& content, const SeenFile* seen)
 {
     const QString name = JkspBackupFile::fileNameFor(chosenName);
     const QByteArray bytes = JkspBackupFile::write(content);
+    if (seen) {
+        const SeenFile now = seeFile(name);
+        if (now.exists != seen->exists || now.bytes != seen->bytes)
+            throw KavError(-1,
+                           QStringLiteral("File %1 sudah dibuat atau diubah di tempat lain sejak ditanyakan; file tidak "
+                                          "ditulis dan tidak ada data yang dihapus.\r\nUlangi backup.")
+                               .arg(QDir::toNativeSeparators(name)),
+                           QStringLiteral("Backup"));
+    }
     SafeFileWrite f(name);
     if (!f.writeWhole(bytes))
         throw f.openFailed()
