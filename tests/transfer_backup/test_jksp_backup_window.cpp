@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -158,9 +159,10 @@ void TestJkspBackupWindow::fileChangedBeforeTheAnswerDeletesNothing()
     QVERIFY(FailingFiles::contentOf(file)->contains("JK1"));
 }
 
-// While "Ganti file yang sudah ada ?" is open another copy of the program
-// writes its own backup under the name (and may then delete the JKSPs that
-// file alone holds): Yes replaces the file that was asked about, not that one.
+// After Yes to "Ganti file yang sudah ada ?", while the rows are read,
+// another copy of the program writes its own backup under the name (and may
+// then delete the JKSPs that file alone holds): the file replaced is only
+// the one asked about.
 void TestJkspBackupWindow::fileWrittenElsewhereWhileAskedToReplaceStays()
 {
     TestHome home;
@@ -172,8 +174,11 @@ void TestJkspBackupWindow::fileWrittenElsewhereWhileAskedToReplaceStays()
     frmExtImptJKSP w;
     check(w.panel()->model(), 0);
     const QByteArray theirs("JK8|000080|||||||\r\n<->\r\nJK8|ARR8|\r\n");
-    // The save dialog first; the other backup comes while the question is open.
-    script.meanwhile([&] { DialogSeam::whileNextBoxIsOpen([&] { FailingFiles::putFile(file, theirs); }); });
+    // The save dialog first; the other backup comes once the run lets a
+    // timer through.
+    script.meanwhile([&] {
+        DialogSeam::whileNextBoxIsOpen([&] { QTimer::singleShot(0, [&] { FailingFiles::putFile(file, theirs); }); });
+    });
     script.answer(home.file("maret")).answer(MsgBoxResult::Yes);  // replace the older one
     w.cmdProses_Click();
     QCOMPARE(FailingFiles::contentOf(file), std::optional<QByteArray>(theirs));

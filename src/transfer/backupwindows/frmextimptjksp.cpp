@@ -74,7 +74,7 @@ void frmExtImptJKSP::cmdProses_Click()
     // JKSPs deleted after it. No writes and deletes nothing.
     // The file as it stands when asked about is the one replaced: another
     // copy of the program may write its own backup under the name while the
-    // question is open.
+    // question is open (ConfirmReplaceFile) or while the rows are read.
     const JkspBackup::SeenFile seen = JkspBackup::seeFile(JkspBackupFile::fileNameFor(name));
     if (!ConfirmReplaceFile(JkspBackupFile::fileNameFor(name)))
         return;
