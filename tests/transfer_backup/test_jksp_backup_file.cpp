@@ -53,6 +53,7 @@ private Q_SLOTS:
     void badFileRestoresNothing();
     void rkspReaderTakesOneArrivalRowPerCar();
     void arrivalRowsHeldWithoutTheirHeaderKeepTheirCar();
+    void carSpelledInOtherCasesIsOneDocument();
 };
 
 void TestJkspBackupFile::writesTheGoldenFile()
@@ -257,6 +258,17 @@ void TestJkspBackupFile::badFileRestoresNothing_data()
     // with the separator line the writer always writes.
     QTest::newRow("cut before the separator") << good << "\"<->\"";
     QTest::newRow("empty") << QByteArray() << "\"<->\"";
+    // Cut where an arrival line ends: a document left with fewer arrival
+    // lines than header lines (one per chosen row) would come back without
+    // its arrival rows, or without some of them.
+    const QByteArray two = good + good + "JK6|000060|||||||\r\n<->\r\nJK5|A1|\r\nJK5|A2|\r\n";
+    QTest::newRow("cut before the last document's arrival line") << two << "dokumen JK6 (baris 3)";
+    QTest::newRow("cut inside a document's arrival lines")
+        << QByteArray(good + good + "<->\r\nJK5|A1|\r\n") << "dokumen JK5 (baris 2)";
+    // Two backup files run together: the second one's header lines are no
+    // arrival rows.
+    QTest::newRow("two files run together")
+        << QByteArray(good + "<->\r\nJK5|A1|\r\nJK6|000060|05/03/2024||||||\r\n<->\r\nJK6|A9|\r\n") << "baris 5";
     QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
 }
 
@@ -355,6 +367,24 @@ void TestJkspBackupFile::arrivalRowsHeldWithoutTheirHeaderKeepTheirCar()
         QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString("CAR2"));
         QCOMPARE(rows(home.db(), "tblDetilPKK").filter("car1|"), before);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR1'").toInt(), 1);
+    }
+}
+
+// A document's header line and arrival lines may spell its car in other
+// cases (an older database held them so, and compares cars without case):
+// they are one document, put back whole by either reader, whatever its kind.
+void TestJkspBackupFile::carSpelledInOtherCasesIsOneDocument()
+{
+    for (const bool jkspReader : {true, false}) {
+        TestHome home;
+        const QByteArray kind = jkspReader ? "781" : "957";
+        const QByteArray file = "ab1|000001|05/03/2024|040300||" + kind + "|04/03/2024|9:30|\r\n<->\r\n"
+                              + "AB1|700001|06/03/2024|\r\n";
+        const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "x_JKSP_Bkp.txt"),
+                                                        jkspReader ? JkspBackup::Kind::Jksp : JkspBackup::Kind::Rksp);
+        QCOMPARE(r.otherKind, QStringList());
+        QCOMPARE(r.added, 2);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'ab1'").toInt(), 1);
     }
 }
 

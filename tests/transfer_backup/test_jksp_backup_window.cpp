@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void paddedArrivalNumberIsTheRowBackedUp();
     void fileChangedBeforeTheAnswerDeletesNothing_data();
     void fileChangedBeforeTheAnswerDeletesNothing();
+    void fileWrittenElsewhereWhileAskedToReplaceStays();
 };
 
 void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
@@ -155,6 +157,33 @@ void TestJkspBackupWindow::fileChangedBeforeTheAnswerDeletesNothing()
     w.cmdProses_Click();
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 0);
     QVERIFY(FailingFiles::contentOf(file)->contains("JK1"));
+}
+
+// After Yes to "Ganti file yang sudah ada ?", while the rows are read,
+// another copy of the program writes its own backup under the name (and may
+// then delete the JKSPs that file alone holds): the file replaced is only
+// the one asked about.
+void TestJkspBackupWindow::fileWrittenElsewhereWhileAskedToReplaceStays()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    const QString file = home.file("maret_JKSP_Bkp.txt");
+    FailingFiles::putFile(file, "the older backup\r\n");
+    DialogScript script;
+    frmExtImptJKSP w;
+    check(w.panel()->model(), 0);
+    const QByteArray theirs("JK8|000080|||||||\r\n<->\r\nJK8|ARR8|\r\n");
+    // The save dialog first; the other backup comes once the run lets a
+    // timer through.
+    script.meanwhile([&] {
+        DialogSeam::whileNextBoxIsOpen([&] { QTimer::singleShot(0, [&] { FailingFiles::putFile(file, theirs); }); });
+    });
+    script.answer(home.file("maret")).answer(MsgBoxResult::Yes);  // replace the older one
+    w.cmdProses_Click();
+    QCOMPARE(FailingFiles::contentOf(file), std::optional<QByteArray>(theirs));
+    QVERIFY2(script.last().prompt.contains("Ulangi backup"), qPrintable(script.last().prompt));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'JK1'").toInt(), 1);
 }
 
 void TestJkspBackupWindow::noCheckedRowOrCancelledDialogWritesNothing()

@@ -63,11 +63,14 @@ void TestReplaceDerivedFile::earlierFileIsReplacedOnlyOnYes_data()
                    {"manifest text file", "_1.txt", "KM SATU"},
                    {"consolidation", "_detil.txt", "BL-1"},
                    {"consolidation", "_cont.txt", "CONT1234567"}};
+    QTest::addColumn<bool>("rewritten");  // another copy writes the file while the question is open
     for (const auto& w : writers) {
         QTest::addRow("%s %s, No", w.writer, w.suffix)
-            << QString(w.writer) << QString(w.suffix) << int(MsgBoxResult::No) << QByteArray(w.marker);
+            << QString(w.writer) << QString(w.suffix) << int(MsgBoxResult::No) << QByteArray(w.marker) << false;
         QTest::addRow("%s %s, Yes", w.writer, w.suffix)
-            << QString(w.writer) << QString(w.suffix) << int(MsgBoxResult::Yes) << QByteArray(w.marker);
+            << QString(w.writer) << QString(w.suffix) << int(MsgBoxResult::Yes) << QByteArray(w.marker) << false;
+        QTest::addRow("%s %s, Yes to a file rewritten meanwhile", w.writer, w.suffix)
+            << QString(w.writer) << QString(w.suffix) << int(MsgBoxResult::Yes) << QByteArray(w.marker) << true;
     }
 }
 
@@ -77,6 +80,7 @@ void TestReplaceDerivedFile::earlierFileIsReplacedOnlyOnYes()
     QFETCH(QString, written);
     QFETCH(int, answer);
     QFETCH(QByteArray, marker);
+    QFETCH(bool, rewritten);
     TestHome home;
     TransferFixture::setUp(home);
     TransferFixture::addDocument(home, kCar, "700001", "957", writer == "JKSP backup" ? "05" : "01");
@@ -98,6 +102,20 @@ void TestReplaceDerivedFile::earlierFileIsReplacedOnlyOnYes()
     }
     const QStringList before = QDir(home.file("out")).entryList(QDir::Files);
     DialogScript script;
+    // Another copy of the program writes its own file under the name while
+    // the question is open (an earlier box may come first).
+    const QByteArray theirs("another copy's file\r\n");
+    std::function<void()> rewriteWhenAsked = [&] {
+        if (DialogSeam::shown().last().prompt.contains("Ganti file yang sudah ada ?")) {
+            QFile f(name + written);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(theirs);
+        } else {
+            DialogSeam::whileNextBoxIsOpen(rewriteWhenAsked);
+        }
+    };
+    if (rewritten)
+        script.meanwhile(rewriteWhenAsked);
     if (writer == "JKSP backup") {
         frmExtImptJKSP w;
         w.panel()->model()->setData(w.panel()->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
@@ -132,7 +150,12 @@ void TestReplaceDerivedFile::earlierFileIsReplacedOnlyOnYes()
     QVERIFY2(asked >= 0, qPrintable(prompts.join('|')));
     QCOMPARE(script.shown().at(asked).title, QString("Konfirmasi Ganti File"));
     QCOMPARE(script.shown().at(asked).buttons.value(script.shown().at(asked).defaultButton), QString("No"));
-    if (answer == MsgBoxResult::Yes) {
+    if (rewritten) {
+        // Kept, and told; nothing else written, said done or deleted.
+        QCOMPARE(readBytes(name + written), theirs);
+        QVERIFY2(prompts.last().contains("tidak diganti"), qPrintable(prompts.join('|')));
+        QCOMPARE(QDir(home.file("out")).entryList(QDir::Files), before);
+    } else if (answer == MsgBoxResult::Yes) {
         QVERIFY2(readBytes(name + written).contains(marker), readBytes(name + written).constData());
     } else {
         // Nothing written beside it, nothing said done, nothing deleted.

@@ -24,15 +24,36 @@ bool ShellOpen(const QString& file, const QString& verb, const QString& paramete
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}
+
 bool ConfirmReplaceFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return true;
+    const QByteArray asked = bytesOf(path);
     const int answer = MsgBox(QStringLiteral("Folder ini sudah berisi file bernama '") + QFileInfo(path).fileName()
                                   + QStringLiteral("'.\r\n\r\nGanti file yang sudah ada ?"),
                               MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation,
                               QStringLiteral("Konfirmasi Ganti File"));
-    return answer == MsgBoxResult::Yes;
+    if (answer != MsgBoxResult::Yes)
+        return false;
+    // Yes replaces the file asked about: one another copy of the program
+    // wrote under the name while the question was open (an earlier JKSP
+    // backup, perhaps the only copy of JKSPs it deleted after) stays.
+    if (QFileInfo::exists(path) && bytesOf(path) != asked) {
+        MsgBox(QStringLiteral("File '") + QFileInfo(path).fileName()
+                   + QStringLiteral("' sudah diubah di tempat lain sejak ditanyakan dan tidak diganti.\r\nUlangi "
+                                    "pembuatan file."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, QStringLiteral("Konfirmasi Ganti File"));
+        return false;
+    }
+    return true;
 }
 
 bool CopyFiles(const QString& source, const QString& target, bool noConfirm)

@@ -13,7 +13,9 @@ bool ShellOpen(const QString& file, const QString& verb = QStringLiteral("Open")
 // True when path does not exist, or when the user agrees to replace the file
 // there (the question of the desktop's file copy, No the default). A writer
 // whose file name is made from the one its save dialog asked about asks this
-// itself: the dialog never asked about the name actually written.
+// itself: the dialog never asked about the name actually written. A file
+// changed under the name while the question was open (another copy of the
+// program writing its own) is not agreed to: that is told, and false.
 bool ConfirmReplaceFile(const QString& path);
 
 // Copies source to target (a file path, or an existing folder to copy into).

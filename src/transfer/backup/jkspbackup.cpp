@@ -235,10 +235,27 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std
     return content;
 }
 
-QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent& content)
+JkspBackup::SeenFile JkspBackup::seeFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    return {true, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+}
+
+QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent& content, const SeenFile* seen)
 {
     const QString name = JkspBackupFile::fileNameFor(chosenName);
     const QByteArray bytes = JkspBackupFile::write(content);
+    if (seen) {
+        const SeenFile now = seeFile(name);
+        if (now.exists != seen->exists || now.bytes != seen->bytes)
+            throw KavError(-1,
+                           QStringLiteral("File %1 sudah dibuat atau diubah di tempat lain sejak ditanyakan; file tidak "
+                                          "ditulis dan tidak ada data yang dihapus.\r\nUlangi backup.")
+                               .arg(QDir::toNativeSeparators(name)),
+                           QStringLiteral("Backup"));
+    }
     SafeFileWrite f(name);
     if (!f.writeWhole(bytes))
         throw f.openFailed()
@@ -313,15 +330,18 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
 {
     JkspRestoreResult result;
     Transaction t;
+    // A document's car as the database compares it, without regard to case:
+    // its header and arrival lines may spell it in other cases.
+    const auto same = [](const QString& car) { return car.toUpper(); };
     // The keys of the lines read so far: a later line with one of them is
     // the same row again, whether it was added or held already.
     QSet<QString> seen;
     const auto repeat = [&seen, &result](const QString& key) {
-        if (seen.contains(key)) {
+        if (seen.contains(key.toUpper())) {
             ++result.repeated;
             return true;
         }
-        seen.insert(key);
+        seen.insert(key.toUpper());
         return false;
     };
     // The kind of each document, as the file's header line gives it; a car
@@ -329,18 +349,18 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     const QString readerKind = kind == Kind::Rksp ? QStringLiteral("781") : QStringLiteral("957");
     QHash<QString, QString> kinds;
     for (const JkspBackupLine& l : content.headers)
-        if (!l.values.value(0).trimmed().isEmpty() && !kinds.contains(l.values[0]))
-            kinds.insert(l.values[0], l.values.value(5).trimmed());
+        if (!l.values.value(0).trimmed().isEmpty() && !kinds.contains(same(l.values[0])))
+            kinds.insert(same(l.values[0]), l.values.value(5).trimmed());
     // A car the database holds as a document of another kind keeps it as
     // it is: nothing of the file's document goes under it.
     QSet<QString> otherKind;
     const auto ofOtherKind = [&](const QString& car) {
-        if (otherKind.contains(car))
+        if (otherKind.contains(same(car)))
             return true;
         QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(kddok, '') FROM tblHeaderPKK WHERE car = ?"), {car});
-        if (!q.next() || q.value(0).toString().trimmed() == kinds.value(car, readerKind))
+        if (!q.next() || q.value(0).toString().trimmed() == kinds.value(same(car), readerKind))
             return false;
-        otherKind.insert(car);
+        otherKind.insert(same(car));
         result.otherKind << car;
         return true;
     };
@@ -350,12 +370,12 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     // header line goes in.
     QHash<QString, bool> rowsWithoutHeader;
     const auto heldWithoutHeader = [&](const QString& car) {
-        const auto known = rowsWithoutHeader.constFind(car);
+        const auto known = rowsWithoutHeader.constFind(same(car));
         if (known != rowsWithoutHeader.constEnd())
             return *known;
         const bool orphans = !anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car})
                              && anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car});
-        rowsWithoutHeader.insert(car, orphans);
+        rowsWithoutHeader.insert(same(car), orphans);
         if (orphans)
             result.withoutHeader << car;
         return orphans;

@@ -45,10 +45,21 @@ namespace JkspBackup {
 // documentDone is told after each chosen row's header is read.
 JkspBackupContent collect(const QList<JkspChoice>& chosen, const std::function<void()>& documentDone = {});
 
+// A file as it stood when the user was asked whether to replace it.
+struct SeenFile
+{
+    bool exists = false;
+    QByteArray bytes;
+};
+SeenFile seeFile(const QString& path);
+
 // Writes the content to the file for the name chosen in the dialog (to a
 // temporary name first, then renamed into place) and returns the file's name.
-// Throws KavError; nothing is left half-written.
-QString writeFile(const QString& chosenName, const JkspBackupContent& content);
+// With `seen`, only while the file still stands as it was seen when the user
+// was asked: a file another copy of the program wrote or changed under the
+// name meanwhile (perhaps the only copy of JKSPs it deleted after) is not
+// replaced. Throws KavError; nothing is left half-written.
+QString writeFile(const QString& chosenName, const JkspBackupContent& content, const SeenFile* seen = nullptr);
 
 // Deletes, in one transaction, the chosen arrival rows of the JKSPs whose
 // stored status is "05" (BC 1.0) and then their headers when no arrival row

@@ -5,6 +5,7 @@
 #include "platform/kaverror.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 QString JkspBackupFile::fileNameFor(const QString& chosen)
 {
@@ -76,6 +77,16 @@ JkspBackupContent JkspBackupFile::read(const QByteArray& bytes, const QString& f
             raw.chop(1);
         const QString text = Ansi::decode(raw);
         if (text.trimmed() == QLatin1String(kSeparator)) {
+            // The writer writes it once: after a second one (two files run
+            // together) header lines would be read as arrival rows.
+            if (detail)
+                throw KavError(-1,
+                               QStringLiteral("File %1 baris %2: baris \"%3\" kedua; file rusak atau gabungan dua file "
+                                              "backup.")
+                                   .arg(name)
+                                   .arg(n + 1)
+                                   .arg(QLatin1String(kSeparator)),
+                               QStringLiteral("Restore"));
             detail = true;
             continue;
         }
@@ -98,5 +109,25 @@ JkspBackupContent JkspBackupFile::read(const QByteArray& bytes, const QString& f
                        QStringLiteral("File %1 tidak lengkap (terpotong) atau bukan file backup: baris \"%2\" tidak ada.")
                            .arg(name, QLatin1String(kSeparator)),
                        QStringLiteral("Restore"));
+    // Each chosen row gives one header line and then its arrival line(s):
+    // a document with fewer arrival lines than header lines lost them where
+    // the file was cut at a line end (or damaged), and its header would come
+    // back without its arrival rows. A car is the same without regard to case.
+    QHash<QString, int> arrivalLines;
+    for (const JkspBackupLine& l : content.details)
+        ++arrivalLines[l.document.toUpper()];
+    QHash<QString, int> headerLines;
+    for (const JkspBackupLine& l : content.headers) {
+        if (l.document.isEmpty())
+            continue;
+        const int headers = ++headerLines[l.document.toUpper()];
+        if (headers > arrivalLines.value(l.document.toUpper()))
+            throw KavError(-1,
+                           QStringLiteral("File %1 tidak lengkap (terpotong) atau rusak: dokumen %2 (baris %3) tidak "
+                                          "mempunyai baris kedatangan untuk setiap baris header-nya.")
+                               .arg(name, l.document)
+                               .arg(l.lineNumber),
+                           QStringLiteral("Restore"));
+    }
     return content;
 }

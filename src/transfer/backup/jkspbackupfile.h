@@ -45,6 +45,9 @@ QByteArray write(const JkspBackupContent& content);
 // "|" (a piece after it is not a value). An empty line, any line without
 // "|", and a last line without its line end (a copy cut short) are refused
 // with a message naming the file and line (KavError); so is a file without
-// the separator line (cut where a line ends, or empty).
+// the separator line (cut where a line ends, or empty) or with it twice
+// (two files run together), and one in which a
+// document has fewer arrival lines than header lines (cut where an arrival
+// line ends: each chosen row gives one of each).
 JkspBackupContent read(const QByteArray& bytes, const QString& fileName);
 }

@@ -72,6 +72,10 @@ void frmExtImptJKSP::cmdProses_Click()
     // The file written is the chosen name with its suffix, which the dialog
     // never asked about: an earlier backup there may hold the only copy of
     // JKSPs deleted after it. No writes and deletes nothing.
+    // The file as it stands when asked about is the one replaced: another
+    // copy of the program may write its own backup under the name while the
+    // question is open (ConfirmReplaceFile) or while the rows are read.
+    const JkspBackup::SeenFile seen = JkspBackup::seeFile(JkspBackupFile::fileNameFor(name));
     if (!ConfirmReplaceFile(JkspBackupFile::fileNameFor(name)))
         return;
     QString written;
@@ -80,7 +84,7 @@ void frmExtImptJKSP::cmdProses_Click()
     // and the question comes after, outside every transaction.
     if (!BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
             content = JkspBackup::collect(chosen, step);
-            written = JkspBackup::writeFile(name, content);
+            written = JkspBackup::writeFile(name, content, &seen);
             return QString();
         }))
         return;
