@@ -509,6 +509,11 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("a record cut to its tag's first letters")
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("CNT0")}
         << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
+    QTest::newRow("two files run together")
+        << "0001" << 0
+        << QStringList{QStringLiteral("HDR01"), narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-7")),
+                       QStringLiteral("HDR01"), narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-8"))}
+        << int(Outcome::FileError) << "File split.txt baris 3: baris HDR01 kedua; file rusak atau gabungan dua file.";
     QTest::newRow("malformed mid-file")
         << "0001" << 0
         << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  A"), narrowPos(QStringLiteral("01I"), QStringLiteral("2024XX01"))}

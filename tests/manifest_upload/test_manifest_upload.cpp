@@ -632,8 +632,13 @@ void TestManifestUpload::notAnUploadFileRefused_data()
     QTest::newRow("text without header") << QByteArray("not an upload file\r\n") << noHeader;
     QTest::newRow("blank last line") << QByteArray("not an upload file\r\n   \r\n") << wrongFile;
     QTest::newRow("nul in a field") << nul << QStringLiteral("Baris ke 2 file berisi karakter NUL; file tidak di-load.");
-    // The whole file twice: every B/L would be stored twice.
-    QTest::newRow("listed twice") << good + good << QString();
+    // The pos records twice: every B/L would be stored twice.
+    QTest::newRow("listed twice") << good + good.mid(good.indexOf('\n') + 1) << QString();
+    // Another file run into this one: its pos would join this manifest.
+    QFile other(fixture(QStringLiteral("v31_three_pos.txt")));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QTest::newRow("two files run together")
+        << good + other.readAll() << QStringLiteral("Baris ke 11 file berisi header (HDR01) kedua; file tidak di-load.");
     // A file cut short: a copy broken off inside its last line (the
     // container cut to its number), or a record cut to the first letters of
     // its tag (the container passed over as a line of another kind).

@@ -136,6 +136,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         lines.removeLast();
 
     bool layoutChosen = false;
+    bool haveHeader = false;
     Pos* pos = nullptr;
     QList<Party> parties;
 
@@ -160,6 +161,12 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         in.line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
         const QString tag = in.line.left(5);
         if (tag == QStringLiteral("HDR01")) {
+            // The writers write one header line: after a second one (two
+            // files run together) the other file's pos would be taken as
+            // parts of this split.
+            if (haveHeader)
+                in.fail(QStringLiteral("baris HDR01 kedua; file rusak atau gabungan dua file."));
+            haveHeader = true;
             // The first header line before any pos chooses the layout.
             if (!layoutChosen && f.pos.isEmpty()) {
                 layoutChosen = true;
@@ -244,7 +251,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         // not a line of another kind: passed over, its container would be lost.
         if (UploadFile::IsCutTag(in.line))
             in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
-        // HDR01 after the first pos, DOK01 and any other line: not read.
+        // DOK01 and any other line: not read.
     }
     // A file cut short would split the pos into fewer or poorer parts than
     // were sent: every line ends with its line end, so a last line without

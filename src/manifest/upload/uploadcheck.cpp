@@ -290,6 +290,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 out.stop = stopAt(CutLineRefusal(cutLine), appTitle);
                 return out;
             }
+            if (const int second = SecondHeaderLine(*lines); second > 0) {
+                out.stop = stopAt(SecondHeaderRefusal(second), appTitle);
+                return out;
+            }
             // The window stays answering through a long file: it is told
             // every tenth of a second, not after every line.
             QElapsedTimer sinceEvents;

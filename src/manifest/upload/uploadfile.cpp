@@ -96,6 +96,24 @@ QString CutLineRefusal(int line)
     return QStringLiteral("Baris ke %1 file terpotong; file tidak di-load.").arg(line);
 }
 
+int SecondHeaderLine(const QStringList& lines)
+{
+    bool header = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (Tag(CleanFlatText(lines.at(i))) != QLatin1String("HDR01"))
+            continue;
+        if (header)
+            return i + 1;
+        header = true;
+    }
+    return 0;
+}
+
+QString SecondHeaderRefusal(int line)
+{
+    return QStringLiteral("Baris ke %1 file berisi header (HDR01) kedua; file tidak di-load.").arg(line);
+}
+
 QString CleanFlatText(const QString& line)
 {
     if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; }))

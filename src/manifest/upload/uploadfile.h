@@ -73,6 +73,12 @@ bool IsCutTag(const QString& line);
 // pos without what was cut (a container, a text, a document).
 QString CutLineRefusal(int line);
 
+// The line of a second header record, 0 when there is none. An upload file
+// holds one manifest: a second HDR01 is another file run into this one,
+// whose pos would be stored under the first file's manifest.
+int SecondHeaderLine(const QStringList& lines);
+QString SecondHeaderRefusal(int line);
+
 // The line with every character outside codes 32..127 made a blank (tabs,
 // control characters, letters outside ASCII); a blank line gives empty text.
 QString CleanFlatText(const QString& line);

@@ -958,6 +958,8 @@ UploadResult Import::run()
         // A file cut short: its last pos would be stored without what was cut.
         if (m_cutLine > 0)
             throw FileRefused{CutLineRefusal(m_cutLine), QString()};
+        if (const int second = SecondHeaderLine(*lines); second > 0)
+            throw FileRefused{SecondHeaderRefusal(second), QString()};
         if (m_pending && m_errors.isEmpty())
             storeDetil();
         out.version = m_version;
