@@ -620,6 +620,9 @@ void TestEdiComm::cutOrDoubledRecordRefusesItsResponse_data()
     QTest::newRow("arrival number") << QByteArray(bc10).replace(kB.toLatin1(), kB.left(20).toLatin1())
                                     << "baris 6: baris terpotong di kolom 9-34";
     QTest::newRow("BC 1.0 number missing") << bc10.left(bc10.indexOf("RES00701")) << "baris 7: respon terpotong, nomor BC 1.0";
+    const QByteArray rejection = response(kB);
+    QTest::newRow("code missing") << rejection.left(rejection.indexOf("RES00401"))
+                                  << "baris 6: respon terpotong, kode respon (RES00401) tidak ada";
     const QByteArray second = response(kC, QStringLiteral("000011"));
     QTest::newRow("envelope lost") << bc10 + second.mid(second.indexOf("RES00101"))
                                    << "baris 9: RES00101 dua kali dengan isi berbeda";

@@ -80,6 +80,11 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
     auto close = [&](int endLine) {
         if (!open)
             return;
+        // Every answer gives its kind: one whose RES00401 line was lost (the
+        // file cut where a line ends) would be passed over as an answer of
+        // no kind, and the approval or rejection never recorded.
+        if (current.error.isEmpty() && !given.contains(QStringLiteral("RES00401")))
+            fail(endLine - 1, QStringLiteral("respon terpotong, kode respon (RES00401) tidak ada."));
         // A BC 1.0 answer is its number: one whose RES00701 line was lost
         // would mark the arrival BC 1.0 with no number.
         if (current.error.isEmpty() && current.kind == QLatin1String(ArrivalResponse::kBc10)
