@@ -25,6 +25,7 @@
 #include "testhome.h"
 #include "othercopyprocess.h"
 #include "othercopymeanwhile.h"
+#include "othercopywritesflatfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void documentChangedDuringItsQueueStaysReady();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued();
+    void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile_data();
+    void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -945,6 +948,42 @@ void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueue
     queue();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     QCOMPARE(stored(), ppkb ? QStringLiteral("02/02131815") : QStringLiteral("02/00000077"));
+}
+
+// Two copies of the program on one database share its translator folder.
+// The other copy writes its message into DOKRKSP.FLT after this copy made
+// its own and before it takes the database: the translator still reads this
+// document's message, and it is this document that becomes QUEUED.
+void TestEdiExchange::translatorReadsThisDocumentThoughAnotherCopyWroteItsFile_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("RKSP") << kRksp;
+    QTest::newRow("JKSP") << kJksp;
+}
+
+void TestEdiExchange::translatorReadsThisDocumentThoughAnotherCopyWroteItsFile()
+{
+    QFETCH(QString, car);
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")),
+                       OtherCopyWritesFlatFile::seeingEsp("20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED")));
+    QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString path = h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT"));
+    // The other copy's message: the other document's.
+    const QByteArray others = "ENV00101\r\nHREP0101" + (car == kRksp ? kJksp : kRksp).toLatin1() + "\r\n";
+    DialogScript script;
+    {
+        OtherCopyWritesFlatFile other(path, others);
+        ShowNotices(car == kRksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
+        QVERIFY(other.writes() > 0);
+    }
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    const QByteArray seen = readBytes(h.file(QStringLiteral("TRENVIK/SEEN.FLT")));
+    QVERIFY(seen.contains("HREP0101" + car.toLatin1()));
+    QCOMPARE(seen, readBytes(path));
+    QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("02"));
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

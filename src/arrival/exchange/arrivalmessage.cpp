@@ -21,15 +21,16 @@ Notice notFound()
                         QStringLiteral("Informasi"));
 }
 
-// Writes the message of the document and queues it, adding what the user
-// is to see to notices. Throws KavError.
 Notice changedSinceAsked()
 {
     return Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
+// Makes the message of the document and queues it (the queue writes the
+// file), adding what the user is to see to notices; a file that cannot be
+// written is told as `where`'s. Throws KavError.
 void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const QString& builtFrom,
-                   const ArrivalQueueRun& run, Notices& notices)
+                   const ArrivalQueueRun& run, const QString& where, Notices& notices)
 {
     // A document no longer READY (changed, queued or sent since it was listed)
     // or waiting in the gateway's outbox leaves the translator's input file as
@@ -44,11 +45,18 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
                        QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
                        QStringLiteral("Kavrindolo"));
     const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
-    // Every field is checked before the file is touched.
+    // Every field is checked before the file is touched; the queue writes
+    // it under the database's write lock.
     const QByteArray bytes =
         ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
-    ArrivalFlatFile::WriteFile(path, bytes, false);
-    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom);
+    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, [&]() -> Notices {
+        try {
+            ArrivalFlatFile::WriteFile(path, bytes, false);
+        } catch (const KavError& e) {
+            return {Notice::flatFileError(e, where)};
+        }
+        return {};
+    });
 }
 }
 
@@ -80,7 +88,8 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
             // Only the document the clerk was asked about goes out.
             return {changedSinceAsked()};
         } else {
-            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run, notices);
+            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run,
+                          QStringLiteral("Gen_Rksp at modKorvu"), notices);
         }
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
@@ -98,7 +107,8 @@ Notices ArrivalMessage::Gen_Jksp(const QString& car, const QString& askedOn)
             return {notFound()};
         if (!askedOn.isEmpty() && askedOn != builtFrom)
             return {changedSinceAsked()};
-        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{}, notices);
+        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{},
+                      QStringLiteral("Gen_Jksp at modKorvu"), notices);
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
     }

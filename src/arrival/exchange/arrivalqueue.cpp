@@ -113,7 +113,8 @@ QList<QueueRows::Rows> ArrivalQueue::MessageRows(const QString& car)
             {QStringLiteral("tblDetilPKK"), QStringLiteral("car = ?"), {car}}};
 }
 
-Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, const QString& builtFrom)
+Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, const QString& builtFrom,
+                                const TranslatorRun::WriteInput& writeInput)
 {
     Notices notices;
     try {
@@ -153,12 +154,20 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // The rows the message was made of, read again under the lock: a save
         // by another copy of the program that landed while the message was
         // made is not sent as the earlier data.
+        // The file is written only then, under the lock, right before the
+        // translator reads it: another copy of the program sharing the
+        // translator folder cannot put its own message in it meanwhile.
         const auto changedBeforeQueue = [&] {
-            if (QueueRows::Unchanged(rows, MessageRows(car)))
+            if (!QueueRows::Unchanged(rows, MessageRows(car))) {
+                if (!run.silent)
+                    notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
+                return true;
+            }
+            if (!writeInput)
                 return false;
-            if (!run.silent)
-                notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
-            return true;
+            const Notices failed = writeInput();
+            notices << failed;
+            return !failed.isEmpty();
         };
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
