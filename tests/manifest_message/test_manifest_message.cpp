@@ -19,6 +19,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/runandwait.h"
+#include "heldbyanother.h"
 #include "killpoints.h"
 #include "testhome.h"
 #include "othercopywritesflatfile.h"
@@ -1283,6 +1284,21 @@ void TestManifestMessage::diskette()
     QCOMPARE(readBytes(target), QByteArray("EARLIER\r\n"));
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("MANIF.FLT")});
     QVERIFY(QDir().rmdir(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+
+    // While another copy of the program sharing the translator folder holds
+    // the database (its translator of kind 2 may be reading this very
+    // DOKMANIF.FLT), neither file is written: the build waits, then is
+    // refused.
+    {
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT")), "OTHER COPY\r\n"));
+        HeldByAnother other;
+        QVERIFY(other.take());
+        const ManifestMessage::Result held = ManifestMessage::Build(r);
+        QVERIFY(!held.written && !held.handedOn);
+        QCOMPARE(held.notices.size(), 1);
+        QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), QByteArray("OTHER COPY\r\n"));
+        QCOMPARE(readBytes(target), QByteArray("EARLIER\r\n"));
+    }
 
     // Without a target nothing is written.
     r.diskTarget.clear();
