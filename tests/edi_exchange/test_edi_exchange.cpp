@@ -187,6 +187,7 @@ private Q_SLOTS:
     void documentChangedDuringItsQueueStaysReady();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued();
+    void queuedDocumentPutBackMeanwhileIsNotQueuedFromAnotherFile();
     void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile_data();
     void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile();
     void cancelPutsDocumentBackToReady_data();
@@ -984,6 +985,34 @@ void TestEdiExchange::translatorReadsThisDocumentThoughAnotherCopyWroteItsFile()
     QVERIFY(seen.contains("HREP0101" + car.toLatin1()));
     QCOMPARE(seen, readBytes(path));
     QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("02"));
+}
+
+// The clerk sends an RKSP a list still offers though it is QUEUED; the
+// other copy of the program cancels its message (READY again) as the queue
+// begins. No file of this document was written: the translator is not run
+// on the file another document left, and the document stays READY.
+void TestEdiExchange::queuedDocumentPutBackMeanwhileIsNotQueuedFromAnotherFile()
+{
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED"));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '00000050' WHERE car = ?"), {kRksp});
+    const QByteArray others = "ENV00101\r\nHREP0101" + kJksp.toLatin1() + "\r\n";
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT")), others));
+    DialogScript script;
+    {
+        OtherCopyMeanwhile other("FROM kav_meta WHERE substr", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = '' WHERE car = ?"));
+            q.addBindValue(kRksp);
+            return q.exec();
+        });
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QVERIFY(other.done());
+    }
+    QCOMPARE(script.prompts(), QStringList{QueueRows::ChangedBeforeQueue()});
+    QVERIFY(!QFile::exists(h.file(QStringLiteral("TRENVIK/STDQ.STA"))));  // the translator did not run
+    QCOMPARE(column(h, QStringLiteral("status")) + u'/' + column(h, QStringLiteral("snrf")), QStringLiteral("01/"));
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

@@ -13,6 +13,8 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
+#include <optional>
+
 
 namespace {
 Notice notFound()
@@ -32,31 +34,41 @@ Notice changedSinceAsked()
 void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const QString& builtFrom,
                    const ArrivalQueueRun& run, const QString& where, Notices& notices)
 {
-    // A document no longer READY (changed, queued or sent since it was listed)
-    // or waiting in the gateway's outbox leaves the translator's input file as
-    // it is; the queue refuses it and says why.
-    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)) {
-        notices << ArrivalQueue::QueueRksp(doc.car, run);
-        return;
-    }
-    const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
-    if (path.isEmpty())
-        throw KavError(5,
-                       QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
-                       QStringLiteral("Kavrindolo"));
-    const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
-    // Every field is checked before the file is touched; the queue writes
-    // it under the database's write lock.
-    const QByteArray bytes =
-        ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
-    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, [&]() -> Notices {
+    QString path;
+    std::optional<QByteArray> bytes;
+    // Every field is checked before the file is touched. Throws KavError.
+    const auto make = [&] {
+        path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
+        if (path.isEmpty())
+            throw KavError(5,
+                           QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
+                           QStringLiteral("Kavrindolo"));
+        const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
+        bytes = ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
+    };
+    // The queue writes the file under the database's write lock.
+    const auto write = [&]() -> Notices {
         try {
-            ArrivalFlatFile::WriteFile(path, bytes, false);
+            if (!bytes)
+                make();
+            ArrivalFlatFile::WriteFile(path, *bytes, false);
         } catch (const KavError& e) {
             return {Notice::flatFileError(e, where)};
         }
         return {};
-    });
+    };
+    // A document no longer READY (changed, queued or sent since it was listed)
+    // or waiting in the gateway's outbox leaves the translator's input file as
+    // it is; the queue refuses it and says why. Should it be READY and free
+    // again by then (another copy of the program cancelled its message, the
+    // gateway took it), its own message is made there: the translator never
+    // takes the file as another document left it.
+    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)) {
+        notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
+        return;
+    }
+    make();
+    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
 }
 }
 
