@@ -4,6 +4,7 @@
 #include "killpoints.h"
 #include "testhome.h"
 #include "othercopymeanwhile.h"
+#include "othercopywritesflatfile.h"
 
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanflatfile.h"
@@ -483,6 +484,29 @@ private slots:
         log.word = "queued";
         QVERIFY(!BayplanQueue::StoreQueued(kNo, kTg, log));
         QCOMPARE(status(home), QString("01|"));
+    }
+
+    // Another copy of the program sharing the translator folder writes its
+    // bay plan into BAPLIE.FLT after this copy made its own and before it
+    // takes the database: the translator still reads this bay plan's.
+    void translatorReadsThisBayplanThoughAnotherCopyWroteItsFile()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/esp"),
+                           OtherCopyWritesFlatFile::seeingEsp("05/03/2026 10:15 B0000042 BAPLIE2B QUEUED")));
+        QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray mine = Ansi::encode(BayplanFlatFile::Build(kNo, kTg));
+        DialogScript script;
+        {
+            OtherCopyWritesFlatFile other(home.file("TRENVIK/BAPLIE.FLT"), "OTHER COPY'S BAY PLAN 0000000099\r\n");
+            ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
+            QVERIFY(other.writes() > 0);
+        }
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QCOMPARE(readBytes(home.file("TRENVIK/SEEN.FLT")), mine);
+        QCOMPARE(status(home), QString("02|B0000042"));
     }
 
     // A status line taken while the cancel's translator ran (a timer's

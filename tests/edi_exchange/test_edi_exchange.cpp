@@ -25,6 +25,7 @@
 #include "testhome.h"
 #include "othercopyprocess.h"
 #include "othercopymeanwhile.h"
+#include "othercopywritesflatfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +187,9 @@ private Q_SLOTS:
     void documentChangedDuringItsQueueStaysReady();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued();
+    void queuedDocumentPutBackMeanwhileIsNotQueuedFromAnotherFile();
+    void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile_data();
+    void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -945,6 +949,70 @@ void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueue
     queue();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     QCOMPARE(stored(), ppkb ? QStringLiteral("02/02131815") : QStringLiteral("02/00000077"));
+}
+
+// Two copies of the program on one database share its translator folder.
+// The other copy writes its message into DOKRKSP.FLT after this copy made
+// its own and before it takes the database: the translator still reads this
+// document's message, and it is this document that becomes QUEUED.
+void TestEdiExchange::translatorReadsThisDocumentThoughAnotherCopyWroteItsFile_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("RKSP") << kRksp;
+    QTest::newRow("JKSP") << kJksp;
+}
+
+void TestEdiExchange::translatorReadsThisDocumentThoughAnotherCopyWroteItsFile()
+{
+    QFETCH(QString, car);
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")),
+                       OtherCopyWritesFlatFile::seeingEsp("20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED")));
+    QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString path = h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT"));
+    // The other copy's message: the other document's.
+    const QByteArray others = "ENV00101\r\nHREP0101" + (car == kRksp ? kJksp : kRksp).toLatin1() + "\r\n";
+    DialogScript script;
+    {
+        OtherCopyWritesFlatFile other(path, others);
+        ShowNotices(car == kRksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
+        QVERIFY(other.writes() > 0);
+    }
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    const QByteArray seen = readBytes(h.file(QStringLiteral("TRENVIK/SEEN.FLT")));
+    QVERIFY(seen.contains("HREP0101" + car.toLatin1()));
+    QCOMPARE(seen, readBytes(path));
+    QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("02"));
+}
+
+// The clerk sends an RKSP a list still offers though it is QUEUED; the
+// other copy of the program cancels its message (READY again) as the queue
+// begins. No file of this document was written: the translator is not run
+// on the file another document left, and the document stays READY.
+void TestEdiExchange::queuedDocumentPutBackMeanwhileIsNotQueuedFromAnotherFile()
+{
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED"));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '00000050' WHERE car = ?"), {kRksp});
+    const QByteArray others = "ENV00101\r\nHREP0101" + kJksp.toLatin1() + "\r\n";
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT")), others));
+    DialogScript script;
+    {
+        OtherCopyMeanwhile other("FROM kav_meta WHERE substr", [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = '' WHERE car = ?"));
+            q.addBindValue(kRksp);
+            return q.exec();
+        });
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QVERIFY(other.done());
+    }
+    QCOMPARE(script.prompts(), QStringList{QueueRows::ChangedBeforeQueue()});
+    QVERIFY(!QFile::exists(h.file(QStringLiteral("TRENVIK/STDQ.STA"))));  // the translator did not run
+    QCOMPARE(column(h, QStringLiteral("status")) + u'/' + column(h, QStringLiteral("snrf")), QStringLiteral("01/"));
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

@@ -19,8 +19,10 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/runandwait.h"
+#include "heldbyanother.h"
 #include "killpoints.h"
 #include "testhome.h"
+#include "othercopywritesflatfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -310,6 +312,7 @@ private Q_SLOTS:
     void queueFailures_data();
     void queueFailures();
     void unattendedQueueRecordsNamedMessage();
+    void translatorReadsThisManifestThoughAnotherCopyWroteItsFile();
     void killedQueueRunQueuesOnce();
     void killedQueueRunThenCommunicationRun();
     void unrecordedQueueRunHoldsBackOnlyItsOwnMessage_data();
@@ -1282,6 +1285,21 @@ void TestManifestMessage::diskette()
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("MANIF.FLT")});
     QVERIFY(QDir().rmdir(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
 
+    // While another copy of the program sharing the translator folder holds
+    // the database (its translator of kind 2 may be reading this very
+    // DOKMANIF.FLT), neither file is written: the build waits, then is
+    // refused.
+    {
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT")), "OTHER COPY\r\n"));
+        HeldByAnother other;
+        QVERIFY(other.take());
+        const ManifestMessage::Result held = ManifestMessage::Build(r);
+        QVERIFY(!held.written && !held.handedOn);
+        QCOMPARE(held.notices.size(), 1);
+        QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))), QByteArray("OTHER COPY\r\n"));
+        QCOMPARE(readBytes(target), QByteArray("EARLIER\r\n"));
+    }
+
     // Without a target nothing is written.
     r.diskTarget.clear();
     QVERIFY(QFile::remove(target));
@@ -1710,7 +1728,10 @@ void TestManifestMessage::queueFailures()
     else
         QVERIFY(QFile::remove(h.file(QStringLiteral("STDQ.ESP"))));
     const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
-    QVERIFY(r.written && !r.handedOn);
+    // The file is written right before the translator runs: a run refused
+    // before it (no script) writes none.
+    QCOMPARE(r.written, setup != QLatin1String("noscript"));
+    QVERIFY(!r.handedOn);
     const QStringList expected = (prompt.contains(u'%') ? prompt.arg(folder) : prompt).split(u'|');
     const QStringList told = texts(r.notices);
     QCOMPARE(told.size(), expected.size());
@@ -1741,6 +1762,34 @@ void TestManifestMessage::unattendedQueueRecordsNamedMessage()
     QVERIFY(r.notices.isEmpty());
     QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+// Another copy of the program sharing the translator folder writes its
+// message into DOKMANIF.FLT after this copy made its own and before it takes
+// the database: the translator still reads this manifest's message, and the
+// status row records it.
+void TestManifestMessage::translatorReadsThisManifestThoughAnotherCopyWroteItsFile()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/esp")),
+                       OtherCopyWritesFlatFile::seeingEsp("10/03/2024 09:05 00000042 DOKMANIF IN QUEUED")));
+    QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ManifestMessage::Result r;
+    {
+        // The other copy's message: the outward manifest's.
+        OtherCopyWritesFlatFile other(flatPath(h), "ENV00101EDI001              DOKMANIF  2\r\nHCAR0101" + kOut.toLatin1() + "\r\n");
+        r = ManifestMessage::Build(request(kIn));
+        QVERIFY(other.writes() > 0);
+    }
+    QVERIFY(r.handedOn);
+    QCOMPARE(texts(r.notices), QStringList{kQueued});
+    QCOMPARE(readBytes(h.file(QStringLiteral("TRENVIK/SEEN.FLT"))), readBytes(QFINDTESTDATA(QStringLiteral("data/dokmanif_original_in.flt"))));
+    QCOMPARE(value(h, QStringLiteral("SELECT car || ' ' || snrf || ' ' || status FROM tblStatusKom")),
+             kIn + QStringLiteral(" 00000042 02"));
 }
 
 // "Bentuk EDIFACT" of a manifest killed at every statement and commit (the

@@ -2,6 +2,7 @@
 #include "heldbyanother.h"
 #include "killpoints.h"
 #include "othercopyprocess.h"
+#include "othercopywritesflatfile.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -149,6 +150,32 @@ private slots:
         QVERIFY(script.last().prompt.startsWith("Dokumen ini tidak mempunyai nomor referensi (snrf)."));
         QCOMPARE(status(home, "ABC-000999"), QStringLiteral("02|"));
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // Another copy of the program sharing the translator folder writes its
+    // message into BRMAN98B.FLT after this copy made its own and before it
+    // takes the database: the translator still reads this document's.
+    void translatorReadsThisDocumentThoughAnotherCopyWroteItsFile()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/esp"),
+                           OtherCopyWritesFlatFile::seeingEsp("20/01/2024 10:15 02131815 BERMAN QUEUED")));
+        QVERIFY(QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = home.file("TRENVIK/BRMAN98B.FLT");
+        DialogScript script;
+        {
+            OtherCopyWritesFlatFile other(path, "BRENV001PORTEDI01           XYZ0009999\r\n");
+            ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+            QVERIFY(other.writes() > 0);
+        }
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        const QByteArray seen = readBytes(home.file("TRENVIK/SEEN.FLT"));
+        QVERIFY(seen.startsWith("BRENV001PORTEDI01           ABC0001239  202403050730"));
+        QCOMPARE(seen, readBytes(path));
+        QCOMPARE(status(home), QStringLiteral("02|02131815"));
     }
 
     // "Bentuk EDIFACT" killed at every statement and commit, then run again:

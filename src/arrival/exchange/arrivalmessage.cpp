@@ -13,6 +13,8 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
+#include <optional>
+
 
 namespace {
 Notice notFound()
@@ -21,34 +23,52 @@ Notice notFound()
                         QStringLiteral("Informasi"));
 }
 
-// Writes the message of the document and queues it, adding what the user
-// is to see to notices. Throws KavError.
 Notice changedSinceAsked()
 {
     return Notice::mbox(QueueRows::ChangedSinceAsked(), MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
+// Makes the message of the document and queues it (the queue writes the
+// file), adding what the user is to see to notices; a file that cannot be
+// written is told as `where`'s. Throws KavError.
 void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const QString& builtFrom,
-                   const ArrivalQueueRun& run, Notices& notices)
+                   const ArrivalQueueRun& run, const QString& where, Notices& notices)
 {
+    QString path;
+    std::optional<QByteArray> bytes;
+    // Every field is checked before the file is touched. Throws KavError.
+    const auto make = [&] {
+        path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
+        if (path.isEmpty())
+            throw KavError(5,
+                           QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
+                           QStringLiteral("Kavrindolo"));
+        const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
+        bytes = ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
+    };
+    // The queue writes the file under the database's write lock.
+    const auto write = [&]() -> Notices {
+        try {
+            if (!bytes)
+                make();
+            ArrivalFlatFile::WriteFile(path, *bytes, false);
+        } catch (const KavError& e) {
+            return {Notice::flatFileError(e, where)};
+        }
+        return {};
+    };
     // A document no longer READY (changed, queued or sent since it was listed)
     // or waiting in the gateway's outbox leaves the translator's input file as
-    // it is; the queue refuses it and says why.
+    // it is; the queue refuses it and says why. Should it be READY and free
+    // again by then (another copy of the program cancelled its message, the
+    // gateway took it), its own message is made there: the translator never
+    // takes the file as another document left it.
     if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)) {
-        notices << ArrivalQueue::QueueRksp(doc.car, run);
+        notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
         return;
     }
-    const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind(notices));
-    if (path.isEmpty())
-        throw KavError(5,
-                       QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag(notices)),
-                       QStringLiteral("Kavrindolo"));
-    const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
-    // Every field is checked before the file is touched.
-    const QByteArray bytes =
-        ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
-    ArrivalFlatFile::WriteFile(path, bytes, false);
-    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom);
+    make();
+    notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
 }
 }
 
@@ -80,7 +100,8 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
             // Only the document the clerk was asked about goes out.
             return {changedSinceAsked()};
         } else {
-            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run, notices);
+            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, builtFrom, run,
+                          QStringLiteral("Gen_Rksp at modKorvu"), notices);
         }
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
@@ -98,7 +119,8 @@ Notices ArrivalMessage::Gen_Jksp(const QString& car, const QString& askedOn)
             return {notFound()};
         if (!askedOn.isEmpty() && askedOn != builtFrom)
             return {changedSinceAsked()};
-        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{}, notices);
+        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, builtFrom, ArrivalQueueRun{},
+                      QStringLiteral("Gen_Jksp at modKorvu"), notices);
     } catch (const KavError& e) {
         notices << Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
     }

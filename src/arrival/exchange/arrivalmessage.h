@@ -7,8 +7,10 @@
 // "Bentuk EDIFACT" of an RKSP or a JKSP: writes the document as the
 // translator's flat file DOKRKSP.FLT (ipdata/ below the translator folder
 // for translator kind 1, the translator folder itself for kind 2), replacing
-// the one before, and queues it at once (ArrivalQueue::QueueRksp), which
-// records the document's status and reference and tells the user.
+// the one before, and queues it at once (ArrivalQueue::QueueRksp, which
+// writes the file under the database's write lock right before the
+// translator reads it), records the document's status and reference and
+// tells the user.
 //
 // A document that cannot be written (a field that does not fit, a folder
 // that cannot be written) is reported and not queued; the file is written

@@ -113,7 +113,8 @@ QList<QueueRows::Rows> ArrivalQueue::MessageRows(const QString& car)
             {QStringLiteral("tblDetilPKK"), QStringLiteral("car = ?"), {car}}};
 }
 
-Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, const QString& builtFrom)
+Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, const QString& builtFrom,
+                                const TranslatorRun::WriteInput& writeInput)
 {
     Notices notices;
     try {
@@ -152,13 +153,21 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         const QString rows = builtFrom.isEmpty() ? QueueRows::Fingerprint(MessageRows(car)) : builtFrom;
         // The rows the message was made of, read again under the lock: a save
         // by another copy of the program that landed while the message was
-        // made is not sent as the earlier data.
-        const auto changedBeforeQueue = [&] {
-            if (QueueRows::Unchanged(rows, MessageRows(car)))
+        // made is not sent as the earlier data. The file is written only
+        // then, under the lock, right before the translator reads it: another
+        // copy of the program sharing the translator folder cannot put its
+        // own message in it meanwhile. True: nothing is queued.
+        const auto stopsBeforeQueue = [&] {
+            if (!QueueRows::Unchanged(rows, MessageRows(car))) {
+                if (!run.silent)
+                    notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
+                return true;
+            }
+            if (!writeInput)
                 return false;
-            if (!run.silent)
-                notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);
-            return true;
+            const Notices failed = writeInput();
+            notices << failed;
+            return !failed.isEmpty();
         };
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
@@ -171,7 +180,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}, {QLatin1String(QueueRows::kKey), rows}});
             writing.emplace();
-            if (changedBeforeQueue())
+            if (stopsBeforeQueue())
                 return notices;
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
@@ -186,7 +195,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
                 partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}, {QLatin1String(QueueRows::kKey), rows}});
             writing.emplace();
-            if (changedBeforeQueue())
+            if (stopsBeforeQueue())
                 return notices;
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),

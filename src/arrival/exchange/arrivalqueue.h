@@ -4,12 +4,13 @@
 
 #include "common/data/notice.h"
 #include "edi/exchange/queuerows.h"
+#include "edi/exchange/translatorrun.h"
 
 // Queueing an RKSP or JKSP message through the translator and cancelling it,
 // and what the translator's answer does to the document (tblHeaderPKK).
 //
-// QueueRksp runs the translator's queue on DOKRKSP.FLT (written just before
-// by ArrivalMessage) and, when the translator says "0" and its log names the
+// QueueRksp writes DOKRKSP.FLT (the bytes ArrivalMessage made) under the
+// database's write lock, runs the translator's queue on it and, when the translator says "0" and its log names the
 // message, stores the status of the log's word ("QUEUED" gives "02"), the
 // reference snrf and the send date and time. "Bentuk EDIFACT sukses." is
 // shown only when that was stored; a queued message whose status could not
@@ -70,12 +71,15 @@ public:
     // arrival rows).
     static QList<QueueRows::Rows> MessageRows(const QString& car);
 
-    // Queues the flat file just written for this car. builtFrom: the
+    // Writes the flat file of this car (writeInput; none: the file as it
+    // stands) under the write lock and queues it. builtFrom: the
     // fingerprint of MessageRows read before the file was made (empty:
-    // read now); a document whose rows differ from it when the answer is
-    // recorded stays READY and the clerk is told.
+    // read now); a document whose rows differ from it under the lock is
+    // refused before the file is written, and one whose rows differ when
+    // the answer is recorded stays READY; the clerk is told.
     [[nodiscard]] static Notices QueueRksp(const QString& car, const ArrivalQueueRun& run = {},
-                                           const QString& builtFrom = QString());
+                                           const QString& builtFrom = QString(),
+                                           const TranslatorRun::WriteInput& writeInput = {});
     // Stores the queue's result. Returns whether one document row took it
     // (false for a word outside the status table, a car that is gone or a
     // database error, which is added to notices, or written to the error log

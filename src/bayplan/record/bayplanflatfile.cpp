@@ -199,11 +199,15 @@ bool BayplanFlatFile::Write(const QString& folder, const QString& noaju, const Q
     const QString text = Build(noaju, tgaju);
     if (text.isNull())
         return false;
-    const QString path = folder + QStringLiteral("BAPLIE.FLT");
-    SafeFileWrite f(path);
+    WriteText(folder, text);
+    return true;
+}
+
+void BayplanFlatFile::WriteText(const QString& folder, const QString& text)
+{
+    SafeFileWrite f(folder + QStringLiteral("BAPLIE.FLT"));
     if (!f.writeWhole(Ansi::encode(text)))
         throw f.openFailed() ? KavError(75, QStringLiteral("BAPLIE.FLT tidak dapat ditulis: ") + f.reason(),
                                         QStringLiteral("Gen_Bayplan"))
                              : f.diskFull(QStringLiteral("Gen_Bayplan"));
-    return true;
 }

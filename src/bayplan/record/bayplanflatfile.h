@@ -25,13 +25,16 @@ public:
     // The file's whole text for the bay plan; null when it has no header.
     // Throws KavError (a refused field, or the database's error).
     static QString Build(const QString& noaju, const QString& tgaju);
-    // Writes folder + "BAPLIE.FLT" through a temporary file renamed into
-    // place. Returns false (nothing written) when the bay plan has no header.
-    // Throws KavError.
     // The field of the stored bay plan that its message file or its
     // diskette transfer lines cannot hold (a number wider than its picture,
     // a character outside Windows-1252), naming it; empty when both can be
     // built. Texts are cut to their fields and never named.
     static QString Problem(const QString& noaju, const QString& tgaju);
+    // Writes folder + "BAPLIE.FLT" through a temporary file renamed into
+    // place. Returns false (nothing written) when the bay plan has no header.
+    // Throws KavError.
     static bool Write(const QString& folder, const QString& noaju, const QString& tgaju);
+    // Writes the text Build made as folder + "BAPLIE.FLT", the same way.
+    // Throws KavError.
+    static void WriteText(const QString& folder, const QString& text);
 };

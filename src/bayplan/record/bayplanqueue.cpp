@@ -98,16 +98,28 @@ Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju, co
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
-    bool written = false;
+    QString text;
+    QString folder;
     try {
-        written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
+        // Every field is checked before the file is touched; the queue
+        // writes it under the database's write lock.
+        text = BayplanFlatFile::Build(noaju, tgaju);
+        folder = TranslatorRun::Folder();
     } catch (const KavError& e) {
-        // A refused field or an unwritable folder: nothing goes to the queue.
+        // A refused field: nothing goes to the queue.
         return {Notice::errorBox(e)};
     }
-    if (written)
-        return QueueBayplan(noaju, tgaju, builtFrom);
-    return {};
+    if (text.isNull())
+        return {};
+    return QueueBayplan(noaju, tgaju, builtFrom, [&]() -> Notices {
+        try {
+            BayplanFlatFile::WriteText(folder, text);
+        } catch (const KavError& e) {
+            // An unwritable folder: nothing goes to the queue.
+            return {Notice::errorBox(e)};
+        }
+        return {};
+    });
 }
 
 QList<QueueRows::Rows> BayplanQueue::MessageRows(const QString& noaju, const QString& tgaju)
@@ -116,7 +128,8 @@ QList<QueueRows::Rows> BayplanQueue::MessageRows(const QString& noaju, const QSt
             {QStringLiteral("tblDetilBayplanBkr"), QStringLiteral("noaju = ? AND tgaju = ?"), {noaju, tgaju}}};
 }
 
-Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, const QString& builtFrom)
+Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, const QString& builtFrom,
+                                   const TranslatorRun::WriteInput& writeInput)
 {
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
     if (script.isEmpty())
@@ -151,6 +164,12 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
     } catch (const KavError& e) {
         return {Notice::errorBox(e)};
     }
+    // The file is written only now, under the lock, right before the
+    // translator reads it: another copy of the program sharing the
+    // translator folder cannot put its own message in it meanwhile.
+    if (writeInput)
+        if (const Notices failed = writeInput(); !failed.isEmpty())
+            return failed;
     const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
     if (!out.started) {
         // A translator that cannot be started is said so, not passed over.

@@ -14,16 +14,21 @@
 class BayplanQueue
 {
 public:
-    // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
+    // Makes BAPLIE.FLT for the bay plan and queues it (QueueBayplan writes
+    // it); no header: nothing.
     // `askedOn`, when given, is the fingerprint of MessageRows when the clerk
     // was asked: a bay plan changed, or deleted and stored anew under its
     // number and date, since then is refused and nothing is written.
     [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju, const QString& askedOn = QString());
-    // builtFrom: the fingerprint of MessageRows read before the flat file
-    // was made (empty: read now). A bay plan whose rows differ from it when
-    // the answer is recorded stays READY and the clerk is told.
+    // Writes the flat file (writeInput; none: the file as it stands) under
+    // the database's write lock and queues it. builtFrom: the fingerprint
+    // of MessageRows read before the flat file was made (empty: read now).
+    // A bay plan whose rows differ from it under the lock is refused before
+    // the file is written; one whose rows differ when the answer is
+    // recorded stays READY; the clerk is told.
     [[nodiscard]] static Notices QueueBayplan(const QString& noaju, const QString& tgaju,
-                                              const QString& builtFrom = QString());
+                                              const QString& builtFrom = QString(),
+                                              const TranslatorRun::WriteInput& writeInput = {});
     // The rows a bay plan message is made from (the header and its cargo).
     static QList<QueueRows::Rows> MessageRows(const QString& noaju, const QString& tgaju);
     // Stores a queue answer on a bay plan still READY; false when it has

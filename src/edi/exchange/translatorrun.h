@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "common/data/notice.h"
 #include "platform/kaverror.h"
 
@@ -94,6 +96,15 @@ public:
         QString date;        // send date in the translator's form
         QString time;        // send time in the translator's form
     };
+
+    // Writes the translator's input file of one message (its bytes made and
+    // every field checked before the queue began) and returns what the user
+    // is to see when it could not: empty when written. A queue calls it under
+    // the database's write lock, after the message's rows are read again and
+    // right before the translator runs: two copies of the program that share
+    // a translator folder never write the file while the other's translator
+    // is to read it, and no message goes out with another copy's bytes.
+    using WriteInput = std::function<Notices()>;
 
     // How a command-log line joins the command and the date and time.
     enum class LogJoin { Blank, Direct };

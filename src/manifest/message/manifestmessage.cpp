@@ -646,21 +646,28 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             }
             data = LoadData(request, header);
         }
-        int placed = 0;
-        try {
-            const QList<QByteArray> blocks = ManifestMessageFile::Blocks(data, o);
-            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, blocks,
-                                        &placed);
-        } catch (const KavError&) {
-            if (placed > 0) {
-                result.written = true;
-                result.path = path;
+        const QList<QByteArray> blocks = ManifestMessageFile::Blocks(data, o);
+        const auto write = [&](const QStringList& paths) {
+            int placed = 0;
+            try {
+                ArrivalFlatFile::WriteFiles(paths, blocks, &placed);
+            } catch (const KavError&) {
+                if (placed > 0) {
+                    result.written = true;
+                    result.path = path;
+                }
+                throw;
             }
-            throw;
-        }
-        result.written = true;
-        result.path = path;
+            result.written = true;
+            result.path = path;
+        };
         if (diskette) {
+            // The translator folder's DOKMANIF.FLT is the file a queue of
+            // translator kind 2 reads: written under the database's write
+            // lock, as the queue writes it, never while the translator of
+            // another copy of the program sharing the folder reads it.
+            Transaction writing;
+            write({path, request.diskTarget});
             result.handedOn = true;
             return result;
         }
@@ -678,7 +685,16 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.rows = builtFrom;
         if (request.progress)
             request.progress();
-        const ManifestQueue::Outcome queued = ManifestQueue::QueueManifestMessage(m);
+        // The queue writes the translator's file under the database's
+        // write lock, right before the translator reads it.
+        const ManifestQueue::Outcome queued = ManifestQueue::QueueManifestMessage(m, [&]() -> Notices {
+            try {
+                write({path});
+            } catch (const KavError& e) {
+                return {FlatFileErrorNotice(e, QStringLiteral("MakeManifestFlatFile at modManifest"))};
+            }
+            return {};
+        });
         result.handedOn = queued.done;
         result.notices << queued.notices;
     } catch (const KavError& e) {

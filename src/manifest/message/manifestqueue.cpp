@@ -125,7 +125,7 @@ QList<QueueRows::Rows> ManifestQueue::MessageRows(const QString& car, const QStr
     return rows;
 }
 
-ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
+ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built, const TranslatorRun::WriteInput& writeInput)
 {
     Message m = built;
     Outcome outcome;
@@ -143,8 +143,10 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
             told << inform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
             ready = false;
         }
-        if (!QFileInfo(Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT")))
-                 .isFile()) {
+        // A file to be written under the lock is not looked for.
+        if (!writeInput
+            && !QFileInfo(Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT")))
+                    .isFile()) {
             told << inform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
             ready = false;
         }
@@ -212,6 +214,14 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built)
             told << Notice::errorBox(e);
         return outcome;
     }
+    // The file is written only now, under the lock, right before the
+    // translator reads it: another copy of the program sharing the
+    // translator folder cannot put its own message in it meanwhile.
+    if (writeInput)
+        if (const Notices failed = writeInput(); !failed.isEmpty()) {
+            told << failed;
+            return outcome;
+        }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
                            QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);

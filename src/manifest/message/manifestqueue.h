@@ -11,8 +11,9 @@
 // Queueing a manifest message through the translator, the message status
 // rows (tblStatusKom) and cancelling a queued message.
 //
-// QueueManifestMessage runs the translator's queue on DOKMANIF.FLT (written
-// just before by ManifestMessage::Build). The status file and the log of an
+// QueueManifestMessage writes DOKMANIF.FLT (the bytes ManifestMessage::Build
+// made) under the database's write lock and runs the translator's queue on
+// it. The status file and the log of an
 // earlier run are deleted first, so a stale answer is never read as this
 // run's. When the translator says "0" and its log names the reference
 // (snrf) of the message, RecordQueuedManifest writes, in one transaction,
@@ -81,8 +82,11 @@ public:
     // run is recorded.
     static void registerQueueRecorder();
 
-    // done: the message was recorded as queued.
-    [[nodiscard]] static Outcome QueueManifestMessage(const Message& message);
+    // done: the message was recorded as queued. writeInput writes the flat
+    // file under the lock, after the rows are read again (none: the file as
+    // it stands).
+    [[nodiscard]] static Outcome QueueManifestMessage(const Message& message,
+                                                      const TranslatorRun::WriteInput& writeInput = {});
     // The reference named by the last non-empty log line: kind 1 the third
     // blank-separated word (the fourth when the third is empty), kind 2 the
     // second ";" field. Empty when none.

@@ -73,6 +73,8 @@ QString PpkbMessage::FlatFilePath()
 Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju, const QString& askedOn)
 {
     QString builtFrom;
+    QString path;
+    QByteArray bytes;
     try {
         // What a killed queue run left is recorded before the status is read.
         QueueJournal::RecordLeftover();
@@ -101,12 +103,23 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju, const QString& asked
             return {Notice::mbox(QStringLiteral("EDI Number Pelabuhan belum direkam.\r\n"
                                                 "Isi EDINumber di menu Setting > Setting, lalu ulangi."),
                                  MBoxIcon::Information, QStringLiteral("Informasi"))};
-        const QStringList lines = PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, portEdiNumber);
-        ArrivalFlatFile::WriteFile(FlatFilePath(), PpkbFlatFile::Encode(lines), false);
+        // Every field is checked before the file is touched; the queue
+        // writes it under the database's write lock.
+        bytes = PpkbFlatFile::Encode(PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, portEdiNumber));
+        path = FlatFilePath();
     } catch (const KavError& e) {
-        // A refused field, a failing statement or an unwritable folder:
-        // the file stays as it was and nothing is queued.
+        // A refused field or a failing statement: the file stays as it was
+        // and nothing is queued.
         return {Notice::flatFileError(e, QStringLiteral("MakePpkbFlatFile"))};
     }
-    return PpkbQueue::QueueBerman(noaju, builtFrom);
+    return PpkbQueue::QueueBerman(noaju, builtFrom, [&]() -> Notices {
+        try {
+            ArrivalFlatFile::WriteFile(path, bytes, false);
+        } catch (const KavError& e) {
+            // An unwritable folder: the file stays as it was and nothing is
+            // queued.
+            return {Notice::flatFileError(e, QStringLiteral("MakePpkbFlatFile"))};
+        }
+        return {};
+    });
 }

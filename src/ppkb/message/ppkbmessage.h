@@ -25,8 +25,9 @@ public:
     // The path of BRMAN98B.FLT in the translator folder.
     static QString FlatFilePath();
 
-    // Writes BRMAN98B.FLT for a READY document (under a temporary name,
-    // renamed into place) and queues it (PpkbQueue::QueueBerman). A document
+    // Makes BRMAN98B.FLT for a READY document and queues it
+    // (PpkbQueue::QueueBerman, which writes the file under a temporary name
+    // renamed into place, under the database's write lock). A document
     // that is gone gives "Data sudah tidak ada di Database."; one that is no
     // longer READY, a refused field or an unwritable folder are reported:
     // then no file is replaced and nothing is queued. Shows nothing: returns

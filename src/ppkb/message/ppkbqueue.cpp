@@ -55,7 +55,7 @@ QList<QueueRows::Rows> PpkbQueue::MessageRows(const QString& noaju)
             {QStringLiteral("tblDetilPPKB"), QStringLiteral("noaju = ?"), {noaju}}};
 }
 
-Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
+Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom, const TranslatorRun::WriteInput& writeInput)
 {
     try {
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
@@ -80,6 +80,12 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom)
         // was made is not sent as the earlier data.
         if (!QueueRows::Unchanged(rows, MessageRows(noaju)))
             return {Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, QStringLiteral("Error"))};
+        // The file is written only now, under the lock, right before the
+        // translator reads it: another copy of the program sharing the
+        // translator folder cannot put its own message in it meanwhile.
+        if (writeInput)
+            if (const Notices failed = writeInput(); !failed.isEmpty())
+                return failed;
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded())

@@ -3,6 +3,7 @@
 
 #include "common/data/notice.h"
 #include "edi/exchange/queuerows.h"
+#include "edi/exchange/translatorrun.h"
 
 // Queueing a PPKB message (BRMAN98B.FLT in the translator folder, always
 // through the script runner) and cancelling it, and what that does to the
@@ -26,10 +27,14 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    // builtFrom: the fingerprint of MessageRows read before the flat file
-    // was made (empty: read now). A document whose rows differ from it when
-    // the answer is recorded stays READY and the clerk is told.
-    [[nodiscard]] static Notices QueueBerman(const QString& noaju, const QString& builtFrom = QString());
+    // Writes the flat file (writeInput; none: the file as it stands) under
+    // the database's write lock and queues it. builtFrom: the fingerprint
+    // of MessageRows read before the flat file was made (empty: read now).
+    // A document whose rows differ from it under the lock is refused before
+    // the file is written; one whose rows differ when the answer is
+    // recorded stays READY; the clerk is told.
+    [[nodiscard]] static Notices QueueBerman(const QString& noaju, const QString& builtFrom = QString(),
+                                             const TranslatorRun::WriteInput& writeInput = {});
     // The rows a PPKB message is made from (the header and its cargo rows).
     static QList<QueueRows::Rows> MessageRows(const QString& noaju);
     // Returns whether one READY document row took the status (false for a
