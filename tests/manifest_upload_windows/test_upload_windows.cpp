@@ -978,6 +978,9 @@ private slots:
         QVERIFY2(w->modes().posPecahBl == bl, qPrintable(w->modes().posPecahBl.value_or(QStringLiteral("(none)"))));
         if (!typed)
             QVERIFY(w->modes().posPecahId == listedId);
+        // The rows the split deletes, as they stand at the choice: the
+        // load splits nothing changed since.
+        QVERIFY(w->modes().posPecahRows == ManifestUpload::SplitPosRows(kCar, QStringLiteral("0003")));
         w->close();
     }
 

@@ -442,12 +442,14 @@ void frmDepan::chk_gabung_Click(bool checked)
         // number still names this row.
         m_modes.posPecahId.reset();
         m_modes.posPecahBl.reset();
+        m_modes.posPecahRows.reset();
         try {
             // Picked from the pos list: the row listed then. Typed: the row
             // the number names now.
             if (const auto row = choice.listRow ? choice.listRow : DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
                 m_modes.posPecahId = row->id;
                 m_modes.posPecahBl = row->nobl;
+                m_modes.posPecahRows = ManifestUpload::SplitPosRows(m_modes.myRKSP, m_modes.posPecah);
             }
         } catch (const KavError& e) {
             ShowErrorMessage(e);
