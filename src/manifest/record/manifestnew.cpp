@@ -87,7 +87,9 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                .arg(rkspCar)};
     const QString installation = usedNow ? ReadSetting(6).trimmed() : QString();
     const QString prefix = ManifestNumber::rkspPrefix(rkspCar, usedNow, user, installation);
-    if (rkspCar.size() != 26 || rkspCar.left(12).contains(u' '))
+    if (rkspCar.size() != 26)
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter.").arg(rkspCar)};
+    if (rkspCar.left(12).contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP tidak lengkap "
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
     if (prefix.size() != 12 || prefix.contains(u' '))
