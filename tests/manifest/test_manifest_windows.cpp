@@ -1497,7 +1497,9 @@ void TestManifestWindows::newFromRkspOfACarOfAnotherLengthToldItsReason()
         list->cmdOK()->click();
     });
     f.press(EditingButton::LoadRksp);
-    QCOMPARE(f.lastPrompt(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter.").arg(rksp));
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter (kode kantor pabean 6, nomor "
+                                                 "registrasi agen 6, tanggal 8, nomor 6).")
+                                  .arg(rksp));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), headers);
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
 }

@@ -88,7 +88,8 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
     const QString installation = usedNow ? ReadSetting(6).trimmed() : QString();
     const QString prefix = ManifestNumber::rkspPrefix(rkspCar, usedNow, user, installation);
     if (rkspCar.size() != 26)
-        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter.").arg(rkspCar)};
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter "
+                                          "(kode kantor pabean 6, nomor registrasi agen 6, tanggal 8, nomor 6).").arg(rkspCar)};
     if (rkspCar.left(12).contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP tidak lengkap "
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
