@@ -163,6 +163,8 @@ private slots:
     void menuItemsOpenTheirMessage();
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
+    void messageWindowsTakeTheCarListed_data();
+    void messageWindowsTakeTheCarListed();
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
@@ -683,6 +685,61 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
     QCOMPARE(built.size(), 2);
     QCOMPARE(built[1].target, home.file(QStringLiteral("disk.flt")));
     FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::messageWindowsTakeTheCarListed_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<bool>("change");  // FrmFlatmanfPerubahan
+    for (const bool change : {false, true}) {
+        const char* window = change ? "change" : "original";
+        QTest::addRow("%s, 25 characters", window) << kCarA.left(25) << change;
+        QTest::addRow("%s, 27 characters", window) << kCarA + QStringLiteral("9") << change;
+    }
+}
+
+// A manifest of an older database whose CAR is not 26 characters: the
+// line's last 26 characters are no CAR (they take the blank before it, or
+// lose its first character), so the message was built for a CAR no
+// manifest has, or another manifest's. The line keeps its CAR: the message
+// is built for the manifest listed.
+void TestManifestResponseWindows::messageWindowsTakeTheCarListed()
+{
+    QFETCH(QString, car);
+    QFETCH(bool, change);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car <> ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET car = ?, lengkap = -1"), {car});
+    if (change) {
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc11 = '000777'"));
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, kdgrup, nopos, subpos) "
+                                 "VALUES (?, 'Original', 'IN', '21', '', '0000', '')"),
+                  {car});
+    }
+    QStringList built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o.car;
+        return Notices{};
+    });
+    const auto noBuilder = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    script.answer(change ? MsgBoxResult::OK : MsgBoxResult::Yes);
+    if (change) {
+        FrmFlatmanfPerubahan w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+        QCOMPARE(lines(w.widgets().ListManhReady).size(), 1);
+        click(w.widgets().ListManhReady, 0);
+        QCOMPARE(w.strCarDipilih, car);
+        w.Proses();
+    } else {
+        FrmFlatmanf w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+        QCOMPARE(lines(w.widgets().ListInManhReady).size(), 1);
+        select(w.widgets().ListInManhReady, 0);
+        w.Proses();
+    }
+    QVERIFY2(built == QStringList{car}, qPrintable(built.join(u'|') + QStringLiteral(" / ") + script.prompts().join(u'|')));
 }
 
 void TestManifestResponseWindows::perubahan_posListAndProses()
