@@ -165,6 +165,7 @@ private slots:
     void perubahan_posListAndProses();
     void messageWindowsTakeTheCarListed_data();
     void messageWindowsTakeTheCarListed();
+    void browserListsTheResponsesOfTheCarListed();
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
@@ -1316,6 +1317,28 @@ void TestManifestResponseWindows::endToEnd_queuedManifestGetsItsBc11()
     // The response file was read and taken away; a second run finds nothing new.
     QVERIFY(!QFile::exists(home.file(QStringLiteral("TRENVIK/RESMANIF.FLT"))));
     FrmFlatmanf::setBuilder({});
+}
+
+// A manifest of an older database whose CAR is not 26 characters: its
+// line's last 26 characters are no CAR, and its responses were not listed
+// (or another manifest's were). The line keeps its CAR.
+void TestManifestResponseWindows::browserListsTheResponsesOfTheCarListed()
+{
+    for (const QString& car : {kCarC.left(25), kCarC + QStringLiteral("9")}) {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                                 "(?, '48', '040300', '2024-03-07', '093000', 'DITOLAK'), "
+                                 "(?, '48', '040300', '2024-03-07', '093000', 'LAIN')"),
+                  {car, kCarC});
+        DialogScript script;
+        FrmShowRespon w;
+        const int row =
+            lines(w.widgets().ListStatusDokumen).indexOf(QRegularExpression(QStringLiteral("^") + car.right(6) + QStringLiteral(" .*")));
+        QVERIFY2(row >= 0, qPrintable(lines(w.widgets().ListStatusDokumen).join(u'|')));
+        click(w.widgets().ListStatusDokumen, row);
+        const QStringList r = lines(w.widgets().ListResponManifes);
+        QVERIFY2(r.size() == 1 && r[0].contains(QStringLiteral("DITOLAK")), qPrintable(car + u' ' + r.join(u'|')));
+    }
 }
 
 void TestManifestResponseWindows::browser_linesAndPrintPositions()
