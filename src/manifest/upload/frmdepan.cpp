@@ -516,7 +516,7 @@ void frmDepan::look_data()
         // The list of RKSPs no manifest was made from: the load refuses the
         // base should a manifest be made from it meanwhile.
         m_modes.unusedBase = choice.picked && request.mReg == QLatin1String("PLUS") && !request.addPos
-                                 ? choice.car.right(26)
+                                 ? choice.car
                                  : QString();
         if (m_modes.myRKSP.isEmpty())
             return;
@@ -577,7 +577,7 @@ void frmDepan::FillHeaderFromRKSP()
 {
     ui->txtNoaju->setText(m_modes.myRKSP.right(6));
     ui->Check1->setChecked(true);
-    m_modes.carBase = m_modes.myRKSP.right(26);
+    m_modes.carBase = m_modes.myRKSP;
     QString key = m_modes.carBase;
     if (ui->chk_gabung->isChecked()) {
         key = m_modes.myRKSP;
@@ -586,13 +586,13 @@ void frmDepan::FillHeaderFromRKSP()
     }
     try {
         const DepanRules::BaseHeader rksp = DepanRules::ReadRkspBase(key);
-        m_modes.carManif = m_modes.myRKSP.right(26);
+        m_modes.carManif = m_modes.myRKSP;
         if (rksp.found)
             fillFrom(rksp, false);
         if (m_modes.sts_combine || ui->chk_gbg->isChecked()) {
             const bool arrival = ui->optInward->isChecked() && !ui->optOutward->isChecked();
             const DepanRules::BaseHeader m =
-                DepanRules::ReadManifestBase(m_tblHeader, m_modes.myRKSP.right(26), arrival);
+                DepanRules::ReadManifestBase(m_tblHeader, m_modes.myRKSP, arrival);
             if (m.found)
                 fillFrom(m, true);
             m_modes.blnManual = false;
