@@ -184,6 +184,8 @@ private slots:
     void deleteKeepsAManifestWhoseRowsChangedDuringTheQuestion();
     void headerSaveKeepsTotalsRecountedElsewhere();
     void newFromRkspAndUsedQuestion();
+    void newFromRkspOfACarOfAnotherLengthToldItsReason_data();
+    void newFromRkspOfACarOfAnotherLengthToldItsReason();
     void newFromRkspTakesTheArrivalChosen();
     void newFromRkspNumberedByItsUseAfterTheQuestion();
     void activationNeverAsks();
@@ -1466,6 +1468,40 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
     QVERIFY(f.w->blnAdd);
     QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+}
+
+// An RKSP of an older database whose CAR is not 26 characters: its line's
+// first 26 characters are no CAR (they lose a character or take the blank
+// after it), and "loadrksp" told the RKSP not found. The line keeps its CAR:
+// the clerk is told the CAR is no manifest's base, nothing is written and
+// the counter stays.
+void TestManifestWindows::newFromRkspOfACarOfAnotherLengthToldItsReason_data()
+{
+    QTest::addColumn<QString>("rksp");
+    QTest::newRow("25 characters") << QStringLiteral("040300XYZ7892011031400012");
+    QTest::newRow("27 characters") << QStringLiteral("040300XYZ789201103140001234");
+}
+
+void TestManifestWindows::newFromRkspOfACarOfAnotherLengthToldItsReason()
+{
+    QFETCH(QString, rksp);
+    Fixture f(ManifestEntryMode::Inward);
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
+                {rksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba) VALUES (?, '1', '2011-03-16')"), {rksp});
+    WriteSetting(8, QStringLiteral("000041"));
+    const int headers = f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt();
+    f.script.act([](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        list->lstData()->setCurrentRow(0);
+        list->cmdOK()->click();
+    });
+    f.press(EditingButton::LoadRksp);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter (kode kantor pabean 6, nomor "
+                                                 "registrasi agen 6, tanggal 8, nomor 6).")
+                                  .arg(rksp));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), headers);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
 }
 
 // The clerk answers Yes to the RKSP in use while another copy deletes the

@@ -163,6 +163,9 @@ private slots:
     void menuItemsOpenTheirMessage();
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
+    void messageWindowsTakeTheCarListed_data();
+    void messageWindowsTakeTheCarListed();
+    void browserListsTheResponsesOfTheCarListed();
     void perubahan_buildLetsNoOtherWorkStart();
     void perubahan_buildsTheHighlightedManifestAndPos();
     void perubahan_keyboardAloneChoosesTheManifest();
@@ -683,6 +686,61 @@ void TestManifestResponseWindows::flatmanf_listsAndBuilds()
     QCOMPARE(built.size(), 2);
     QCOMPARE(built[1].target, home.file(QStringLiteral("disk.flt")));
     FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::messageWindowsTakeTheCarListed_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<bool>("change");  // FrmFlatmanfPerubahan
+    for (const bool change : {false, true}) {
+        const char* window = change ? "change" : "original";
+        QTest::addRow("%s, 25 characters", window) << kCarA.left(25) << change;
+        QTest::addRow("%s, 27 characters", window) << kCarA + QStringLiteral("9") << change;
+    }
+}
+
+// A manifest of an older database whose CAR is not 26 characters: the
+// line's last 26 characters are no CAR (they take the blank before it, or
+// lose its first character), so the message was built for a CAR no
+// manifest has, or another manifest's. The line keeps its CAR: the message
+// is built for the manifest listed.
+void TestManifestResponseWindows::messageWindowsTakeTheCarListed()
+{
+    QFETCH(QString, car);
+    QFETCH(bool, change);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE car <> ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET car = ?, lengkap = -1"), {car});
+    if (change) {
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc11 = '000777'"));
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, kdgrup, nopos, subpos) "
+                                 "VALUES (?, 'Original', 'IN', '21', '', '0000', '')"),
+                  {car});
+    }
+    QStringList built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) {
+        built << o.car;
+        return Notices{};
+    });
+    const auto noBuilder = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    script.answer(change ? MsgBoxResult::OK : MsgBoxResult::Yes);
+    if (change) {
+        FrmFlatmanfPerubahan w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Perubahan, false});
+        QCOMPARE(lines(w.widgets().ListManhReady).size(), 1);
+        click(w.widgets().ListManhReady, 0);
+        QCOMPARE(w.strCarDipilih, car);
+        w.Proses();
+    } else {
+        FrmFlatmanf w;
+        w.open({ManifestDirection::Inward, ManifestMessageChannel::Edi, ManifestMessageKind::Original, false});
+        QCOMPARE(lines(w.widgets().ListInManhReady).size(), 1);
+        select(w.widgets().ListInManhReady, 0);
+        w.Proses();
+    }
+    QVERIFY2(built == QStringList{car}, qPrintable(built.join(u'|') + QStringLiteral(" / ") + script.prompts().join(u'|')));
 }
 
 void TestManifestResponseWindows::perubahan_posListAndProses()
@@ -1259,6 +1317,28 @@ void TestManifestResponseWindows::endToEnd_queuedManifestGetsItsBc11()
     // The response file was read and taken away; a second run finds nothing new.
     QVERIFY(!QFile::exists(home.file(QStringLiteral("TRENVIK/RESMANIF.FLT"))));
     FrmFlatmanf::setBuilder({});
+}
+
+// A manifest of an older database whose CAR is not 26 characters: its
+// line's last 26 characters are no CAR, and its responses were not listed
+// (or another manifest's were). The line keeps its CAR.
+void TestManifestResponseWindows::browserListsTheResponsesOfTheCarListed()
+{
+    for (const QString& car : {kCarC.left(25), kCarC + QStringLiteral("9")}) {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                                 "(?, '48', '040300', '2024-03-07', '093000', 'DITOLAK'), "
+                                 "(?, '48', '040300', '2024-03-07', '093000', 'LAIN')"),
+                  {car, kCarC});
+        DialogScript script;
+        FrmShowRespon w;
+        const int row =
+            lines(w.widgets().ListStatusDokumen).indexOf(QRegularExpression(QStringLiteral("^") + car.right(6) + QStringLiteral(" .*")));
+        QVERIFY2(row >= 0, qPrintable(lines(w.widgets().ListStatusDokumen).join(u'|')));
+        click(w.widgets().ListStatusDokumen, row);
+        const QStringList r = lines(w.widgets().ListResponManifes);
+        QVERIFY2(r.size() == 1 && r[0].contains(QStringLiteral("DITOLAK")), qPrintable(car + u' ' + r.join(u'|')));
+    }
 }
 
 void TestManifestResponseWindows::browser_linesAndPrintPositions()

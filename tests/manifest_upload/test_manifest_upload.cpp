@@ -808,6 +808,10 @@ void TestManifestUpload::splitPosBeforeSending()
     r.carManif = kTarget;
     r.posPecah = QStringLiteral("0003");
     r.posPecahBl = QStringLiteral("BL3");
+    // The rows it deletes as they were when it was chosen: a change to
+    // another pos since does not hold the split back.
+    r.posPecahRows = SplitPosRows(kTarget, QStringLiteral("0003"));
+    home.exec(QStringLiteral("UPDATE tblInManContainer SET sealnum = 'SEAL4' WHERE nopos = '0004'"));
     r.now = kNow;
     r.header = newManifest(QString()).header;
     const UploadResult result = ImportFlatFile(r);
@@ -857,6 +861,7 @@ void TestManifestUpload::splitPosBeforeSending()
     const auto splitFirst = [&] {
         r.posPecah = QStringLiteral("0001");
         r.posPecahBl = column(QStringLiteral("SELECT trim(nobl) FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''")).value(0);
+        r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
         return ImportFlatFile(r);
     };
     const UploadResult unlogged = splitFirst();
@@ -1291,6 +1296,24 @@ void TestManifestUpload::splitPosChangedSinceChosen_data()
             << QStringLiteral("Pos 0003 manifest %1 tercatat lebih dari satu kali (BL BL3, BL BL3B); pos tidak dipecah.\r\n"
                               "Beri nomor lain pada salah satunya di perekaman manifest, lalu upload lagi.")
                    .arg(kTarget);
+    // What the split deletes with the pos, changed since the choice by
+    // another window or copy of the program: deleted, it would go unseen.
+    const QString changed =
+        QStringLiteral("Pos 0003 manifest %1 (BL BL3) telah diubah sejak dipilih; pos tidak dipecah.").arg(kTarget) + again;
+    const struct { const char* name; const char* sql; } since[] = {
+        {"a container added to the pos",
+         "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES ('%1', '01I', '0003', '', '', 'CONT3B')"},
+        {"its container's seal changed", "UPDATE tblInManContainer SET sealnum = 'SEAL' WHERE nopos = '0003'"},
+        {"its HS row changed", "UPDATE tblInManHS SET description = 'Y' WHERE pos = '0003'"},
+        {"its HS row deleted", "DELETE FROM tblInManHS WHERE pos = '0003'"},
+        {"a document added to the pos",
+         "INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno) VALUES ('%1', '01I', '0003', '', '', '1', '000001')"},
+        {"a part added under its number",
+         "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) VALUES ('%1', '01I', '0003', '01', '', 'BL3P')"},
+        {"its own row's consignee changed", "UPDATE tblInManDetil SET nmconsg = 'LAIN' WHERE nopos = '0003'"},
+    };
+    for (const auto& c : since)
+        QTest::newRow(c.name) << QStringList{QString::fromLatin1(c.sql).arg(kTarget)} << true << changed;
     QTest::newRow("chosen where there was no such pos") << QStringList() << false
         << QStringLiteral("Pos 0003 manifest %1 sekarang berisi BL BL3, bukan BL (tidak ada) yang dipilih; pos tidak dipecah.")
                    .arg(kTarget)
@@ -1313,6 +1336,7 @@ void TestManifestUpload::splitPosChangedSinceChosen()
     if (chosenThere) {
         r.posPecahBl = QStringLiteral("BL3");
         r.posPecahId = column(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003'")).value(0).toLongLong();
+        r.posPecahRows = SplitPosRows(kTarget, QStringLiteral("0003"));
     }
     r.now = kNow;
     r.header = newManifest(QString()).header;

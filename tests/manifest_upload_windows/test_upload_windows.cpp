@@ -930,6 +930,38 @@ private slots:
         w->close();
     }
 
+    // A manifest of an older database whose CAR is not 26 characters, beside
+    // the manifest its first 26 characters name: the split is for the
+    // manifest chosen, and its pos list shows its own pos.
+    void splitOfAManifestWhoseCarIsNotOf26Characters()
+    {
+        Env env;
+        const QString car = kCar + QStringLiteral("9");
+        addHeader(env.home, QStringLiteral("tblInManHeader"), car, QStringLiteral("KM 27"));
+        for (int i = 1; i <= 2; ++i)
+            addPos(env.home, car, QStringLiteral("000%1").arg(i), QStringLiteral("BL27-%1").arg(i));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            QCOMPARE(picker->model()->rowCount(), 1);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("2"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        frmDepan* w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->modes().carManif, car);
+        QCOMPARE(w->modes().carBase, car);
+        QVERIFY(w->modes().posPecahBl == QStringLiteral("BL27-2"));
+        w->close();
+
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM 26"));
+        addPos(env.home, kCar, QStringLiteral("0001"), QStringLiteral("BL26-1"));
+        frmDepanPos picker;
+        frmdepanpos_dtl list(&picker, car);
+        QCOMPARE(list.model()->rowCount(), 2);
+    }
+
     // A pos picked from the pos list is the row listed: renumbered before OK
     // (another copy of the program deletes pos 0001), the split is held to
     // the B/L picked, not to the one the number names now. A number typed
@@ -978,6 +1010,9 @@ private slots:
         QVERIFY2(w->modes().posPecahBl == bl, qPrintable(w->modes().posPecahBl.value_or(QStringLiteral("(none)"))));
         if (!typed)
             QVERIFY(w->modes().posPecahId == listedId);
+        // The rows the split deletes, as they stand at the choice: the
+        // load splits nothing changed since.
+        QVERIFY(w->modes().posPecahRows == ManifestUpload::SplitPosRows(kCar, QStringLiteral("0003")));
         w->close();
     }
 

@@ -257,6 +257,8 @@ private slots:
     void determinationDisplay();
     void deleteIsWholeAndNotShownAfterwards();
     void deleteRefusedWhenStoredStatusMovedOn();
+    void deleteRefusedWhenACargoRowChangesWhileAsked_data();
+    void deleteRefusedWhenACargoRowChangesWhileAsked();
     void findList();
     void menuOpensTheWindow();
     void tabThroughKeepsTheStoredRow();
@@ -1801,6 +1803,49 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     script.clear();
     nav(&only, EditButton);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
+}
+
+void TestPpkbWindow::deleteRefusedWhenACargoRowChangesWhileAsked_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("rowsLeft");  // cargo rows stored afterwards; 0: the document was deleted
+    QTest::newRow("nothing changed: every cargo row goes") << "" << 0;
+    QTest::newRow("a cell the window shows") << "UPDATE tblDetilPPKB SET gudang = '7' WHERE id_rec = 3" << 11;
+    QTest::newRow("a unit") << "UPDATE tblDetilPPKB SET satuan = 'Kg' WHERE id_rec = 1" << 11;
+    QTest::newRow("a service date") << "UPDATE tblDetilPPKB SET tgl_tetap_layanan = '07-03-2030' WHERE id_rec = 2" << 11;
+    QTest::newRow("a row beyond the ten changed") << "UPDATE tblDetilPPKB SET lapangan = '5' WHERE id_rec = 11" << 11;
+    QTest::newRow("a row beyond the ten added")
+        << "INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan) VALUES ('AG1-000010', 12, 'Ton', '1')" << 12;
+    QTest::newRow("a row beyond the ten deleted") << "DELETE FROM tblDetilPPKB WHERE id_rec = 11" << 10;
+}
+
+// A document stored by an older program with a cargo row beyond the ten the
+// window shows. While "Anda yakin akan menghapus data ini ?" is open another
+// copy of the program changes a cargo row, in a column the window shows or
+// not: "Ya" deletes nothing and says why; unchanged, every cargo row goes
+// with the header.
+void TestPpkbWindow::deleteRefusedWhenACargoRowChangesWhileAsked()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, rowsLeft);
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "01", "06-03-2030");
+    h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan) VALUES ('AG1-000010', 11, 'Ton', '4')");
+    frmPPKBD w;
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000010"));
+    DialogScript script;
+    script.meanwhile([&] {
+        if (!meanwhile.isEmpty())
+            h.exec(meanwhile);
+    }).answer(0);
+    nav(&w, DeleteButton);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000010'").toInt(), rowsLeft);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), rowsLeft ? 1 : 0);
+    QStringList told{"Anda yakin akan menghapus data ini ?"};
+    if (rowsLeft)
+        told << BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
+    QCOMPARE(messages(script), told);
 }
 
 void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()

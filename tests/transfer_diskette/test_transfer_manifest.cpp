@@ -40,6 +40,8 @@ private Q_SLOTS:
     void letterShownInFront();
     void deletedManifestLeavesTheEarlierTransfer();
     void manifestWhoseStatusChangedIsRefused();
+    void manifestOfACarOfAnotherLengthIsTheOneListed_data();
+    void manifestOfACarOfAnotherLengthIsTheOneListed();
     void letterGoesWithTheFileItDescribes_data();
     void letterGoesWithTheFileItDescribes();
     void letterNotWrittenLeavesNoEarlierLetter();
@@ -280,6 +282,39 @@ void TestTransferManifest::manifestWhoseStatusChangedIsRefused()
     w.cmdOK_Click();
     QCOMPARE(script.prompts().last(), QString("Selesai."));
     QVERIFY(QFile::exists(home.file("diskette/Manifest.TRF")));
+}
+
+// A manifest of an older database whose CAR is not 26 characters: the
+// line's first 26 characters are no CAR (they lose a character or take the
+// blank after it), and "OK" told the manifest gone. The line keeps its CAR:
+// "Detil" and "OK" take that manifest.
+void TestTransferManifest::manifestOfACarOfAnotherLengthIsTheOneListed_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("25 characters") << kInCar.left(25);
+    QTest::newRow("27 characters") << kInCar + "8";
+}
+
+void TestTransferManifest::manifestOfACarOfAnotherLengthIsTheOneListed()
+{
+    QFETCH(QString, car);
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, car);
+    addDetail(home, true, car, "01I", "0001");
+    QDir().mkpath(home.file("diskette"));
+    DialogScript script;
+    frmTransMan w;
+    QCOMPARE(w.widgets().lstMan->count(), 1);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", "Selesai."}));
+    AttachedPlainFile trf(home.file("diskette/Manifest.TRF"), "trf");
+    QSqlQuery q(home.db());
+    QVERIFY(q.exec("SELECT car FROM trf.tblInmanHeader"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), car);
+    QCOMPARE(count("trf.tblInmanDetil"), 1);
 }
 
 // The replacement of Manifest.TRF is asked while the working database goes

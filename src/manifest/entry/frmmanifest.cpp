@@ -550,14 +550,16 @@ void frmManifest::NewFromRKSP()
         list.cmdOK()->move(px(4050), list.cmdOK()->y());
         list.Keynya.clear();
         list.ShowModal();
-        const QString rkspCar = list.Keynya.left(26);
+        // The line chosen names its RKSP by the CAR stored (one of another
+        // length, from an older database, is no line's first 26 characters)
+        // and its arrival row: of an RKSP's several arrivals, the one whose
+        // date and BC 1.0 number the clerk saw.
+        const bool chosen = list.KeyRow >= 0 && list.KeyRow < rows.size()
+                            && ManifestNew::listLine(rows.at(list.KeyRow)) == list.Keynya;
+        const QString rkspCar = chosen ? rows.at(list.KeyRow).carr : QString();
         if (rkspCar.trimmed().isEmpty())
             return;
-        // The line chosen names its arrival row: of an RKSP's several
-        // arrivals, the one whose date and BC 1.0 number the clerk saw.
-        const QVariant arrival = list.KeyRow >= 0 && list.KeyRow < rows.size() && ManifestNew::listLine(rows.at(list.KeyRow)) == list.Keynya
-                                     ? rows.at(list.KeyRow).arrival
-                                     : QVariant();
+        const QVariant arrival = rows.at(list.KeyRow).arrival;
         const bool used = ManifestNew::rkspUsed(m_mode.tables, rkspCar);
         if (used
             && MsgBox(QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"),

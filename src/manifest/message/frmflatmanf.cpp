@@ -115,6 +115,17 @@ QString FrmFlatmanf::ListLine(const QString& car, const QString& date, const QSt
         + QString(gap, u' ') + car.leftJustified(26, u' ', true);
 }
 
+void FrmFlatmanf::AddListLine(QListWidget* list, const QString& car, const QString& line)
+{
+    auto* item = new QListWidgetItem(line, list);
+    item->setData(Qt::UserRole, car);
+}
+
+QString FrmFlatmanf::ListedCar(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
 ManifestMessageOrder FrmFlatmanf::NewOrder(const ManifestMessageMode& mode, const QString& car,
                                            const QStringList& tables, const QString& target)
 {
@@ -212,8 +223,9 @@ void FrmFlatmanf::FillManifestList()
             if (!listed)
                 continue;
             const QDate d = carDate(car);
-            ui->ListInManhReady->addItem(ListLine(car, d.toString(Regional::current().shortDate), q.value(1).toString(),
-                                                  q.value(2).toString(), QStringLiteral("Ready  "), 20));
+            AddListLine(ui->ListInManhReady, car,
+                        ListLine(car, d.toString(Regional::current().shortDate), q.value(1).toString(),
+                                 q.value(2).toString(), QStringLiteral("Ready  "), 20));
         }
         if (!any)
             MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::Information, MsgTitle());
@@ -227,7 +239,7 @@ void FrmFlatmanf::Proses()
     // The chosen line is read before anything (the file dialog) lets events
     // through.
     const QListWidgetItem* item = ui->ListInManhReady->currentItem();
-    const QString chosen = item && item->isSelected() ? item->text().right(26) : QString();
+    const QString chosen = item && item->isSelected() ? ListedCar(item) : QString();
     // The manifest as it is when the clerk is asked: another copy of the
     // program may change it, or delete it and store another under its
     // number, while the file dialog or the question is open.

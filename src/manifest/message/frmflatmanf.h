@@ -13,6 +13,8 @@
 #include "manifest/message/manifestmessageselection.h"
 #include "shell/menuopenedwindow.h"
 
+class QListWidget;
+class QListWidgetItem;
 namespace Ui { class FrmFlatmanf; }
 
 // What a message window hands to the manifest message builder: the
@@ -76,6 +78,11 @@ public:
     // and the car in 26 (the window reads the car back from the line's end).
     static QString ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
                             const QString& word, int gap);
+    // The list line of a manifest, added to `list` with the car as stored:
+    // a car of another length (an older database) is no line's last 26
+    // characters. ListedCar reads it back (empty for no line).
+    static void AddListLine(QListWidget* list, const QString& car, const QString& line);
+    static QString ListedCar(const QListWidgetItem* item);
     // The order for a manifest: the kind, channel, direction and 09I flag of
     // the window's mode, its four tables (as Tables gives them) and the file
     // chosen on the DISKET channel.

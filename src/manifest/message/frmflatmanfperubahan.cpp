@@ -50,7 +50,7 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     // pos rows are listed as it becomes current.
     connect(ui->ListManhReady, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         SetBusyCursor(true, this);
-        strCarDipilih = item ? item->text().right(26) : QString();
+        strCarDipilih = FrmFlatmanf::ListedCar(item);
         if (posLevel())
             FillPosList();
         SetBusyCursor(false, this);
@@ -151,8 +151,9 @@ void FrmFlatmanfPerubahan::FillManifestList()
                 continue;
             // form: the document number's yyyyMMdd
             const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
-            ui->ListManhReady->addItem(FrmFlatmanf::ListLine(car, d.toString(QStringLiteral("dd-MM-yyyy")),
-                                                             q.value(1).toString(), q.value(2).toString(), word, 10));
+            FrmFlatmanf::AddListLine(ui->ListManhReady, car,
+                                     FrmFlatmanf::ListLine(car, d.toString(QStringLiteral("dd-MM-yyyy")),
+                                                           q.value(1).toString(), q.value(2).toString(), word, 10));
         }
         if (!any)
             MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
@@ -195,7 +196,7 @@ void FrmFlatmanfPerubahan::Proses()
         strPosDipilih = item->text();
     }
     const QListWidgetItem* manifest = ui->ListManhReady->currentItem();
-    strCarDipilih = manifest && manifest->isSelected() ? manifest->text().right(26) : QString();
+    strCarDipilih = manifest && manifest->isSelected() ? FrmFlatmanf::ListedCar(manifest) : QString();
     // No manifest chosen: nothing to build.
     if (strCarDipilih.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());

@@ -48,7 +48,9 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
     // window was opened for since.
     connect(ui->ListStatusDokumen->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) {
-                m_car = index.isValid() ? m_manifests->text(index.row(), 0).right(26) : QString();
+                // The CAR as stored: one of another length (an older
+                // database) is no line's last 26 characters.
+                m_car = index.isValid() ? m_manifests->key(index.row()) : QString();
                 LoadResponseList();
             });
     connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);

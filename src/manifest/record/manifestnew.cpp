@@ -87,7 +87,10 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                .arg(rkspCar)};
     const QString installation = usedNow ? ReadSetting(6).trimmed() : QString();
     const QString prefix = ManifestNumber::rkspPrefix(rkspCar, usedNow, user, installation);
-    if (rkspCar.size() != 26 || rkspCar.left(12).contains(u' '))
+    if (rkspCar.size() != 26)
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP %1 tidak 26 karakter "
+                                          "(kode kantor pabean 6, nomor registrasi agen 6, tanggal 8, nomor 6).").arg(rkspCar)};
+    if (rkspCar.left(12).contains(u' '))
         return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP tidak lengkap "
                                           "(kode kantor pabean atau nomor registrasi agen kosong).")};
     if (prefix.size() != 12 || prefix.contains(u' '))

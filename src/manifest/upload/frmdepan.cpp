@@ -442,12 +442,14 @@ void frmDepan::chk_gabung_Click(bool checked)
         // number still names this row.
         m_modes.posPecahId.reset();
         m_modes.posPecahBl.reset();
+        m_modes.posPecahRows.reset();
         try {
             // Picked from the pos list: the row listed then. Typed: the row
             // the number names now.
             if (const auto row = choice.listRow ? choice.listRow : DepanRules::SplitPosOf(m_modes.myRKSP, m_modes.posPecah)) {
                 m_modes.posPecahId = row->id;
                 m_modes.posPecahBl = row->nobl;
+                m_modes.posPecahRows = ManifestUpload::SplitPosRows(m_modes.myRKSP, m_modes.posPecah);
             }
         } catch (const KavError& e) {
             ShowErrorMessage(e);
@@ -514,7 +516,7 @@ void frmDepan::look_data()
         // The list of RKSPs no manifest was made from: the load refuses the
         // base should a manifest be made from it meanwhile.
         m_modes.unusedBase = choice.picked && request.mReg == QLatin1String("PLUS") && !request.addPos
-                                 ? choice.car.right(26)
+                                 ? choice.car
                                  : QString();
         if (m_modes.myRKSP.isEmpty())
             return;
@@ -575,7 +577,7 @@ void frmDepan::FillHeaderFromRKSP()
 {
     ui->txtNoaju->setText(m_modes.myRKSP.right(6));
     ui->Check1->setChecked(true);
-    m_modes.carBase = m_modes.myRKSP.right(26);
+    m_modes.carBase = m_modes.myRKSP;
     QString key = m_modes.carBase;
     if (ui->chk_gabung->isChecked()) {
         key = m_modes.myRKSP;
@@ -584,13 +586,13 @@ void frmDepan::FillHeaderFromRKSP()
     }
     try {
         const DepanRules::BaseHeader rksp = DepanRules::ReadRkspBase(key);
-        m_modes.carManif = m_modes.myRKSP.right(26);
+        m_modes.carManif = m_modes.myRKSP;
         if (rksp.found)
             fillFrom(rksp, false);
         if (m_modes.sts_combine || ui->chk_gbg->isChecked()) {
             const bool arrival = ui->optInward->isChecked() && !ui->optOutward->isChecked();
             const DepanRules::BaseHeader m =
-                DepanRules::ReadManifestBase(m_tblHeader, m_modes.myRKSP.right(26), arrival);
+                DepanRules::ReadManifestBase(m_tblHeader, m_modes.myRKSP, arrival);
             if (m.found)
                 fillFrom(m, true);
             m_modes.blnManual = false;

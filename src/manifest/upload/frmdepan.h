@@ -63,6 +63,8 @@ struct UploadWindowModes
     // none when no such pos was there. The split checks it is still that pos.
     std::optional<qint64> posPecahId;
     std::optional<QString> posPecahBl;
+    // The rows the split deletes as they stood when the pos was chosen.
+    std::optional<QString> posPecahRows;
     // What the header reader took from the file read here: the pos rows'
     // registration and the upload version.
     QString uploadRegistration = QStringLiteral("-");

@@ -54,7 +54,7 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidge
     connect(ui->Command4, &QPushButton::clicked, this, &frmdepanpos_dtl::Command4_Click);
     // Load: the manifest's CAR, and its pos.
     PlaceChildForm(this);
-    m_car = car.left(26);
+    m_car = car;
     show_data();
 }
 

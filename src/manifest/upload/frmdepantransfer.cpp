@@ -57,6 +57,7 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     r.posPecah = m.posPecah;
     r.posPecahId = m.posPecahId;
     r.posPecahBl = m.posPecahBl;
+    r.posPecahRows = m.posPecahRows;
     r.manual = m.blnManual;
     r.registration = m.uploadRegistration;
     r.voyflagLeft = m.voyflagLeft;

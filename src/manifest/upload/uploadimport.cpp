@@ -316,6 +316,14 @@ QString Import::prepareSplit()
                               "pos tidak dipecah.")
                    .arg(p, m_car, shown(s.nobl))
             + again;
+    // What the split deletes (the pos, its parts, their HS, container and
+    // document rows) is what was there when the pos was chosen: a row
+    // another window or copy of the program stored, changed or deleted
+    // since would be deleted unseen.
+    if (m_r.posPecahRows && SplitPosRows(m_car, p) != *m_r.posPecahRows)
+        return QStringLiteral("Pos %1 manifest %2 (BL %3) telah diubah sejak dipilih; pos tidak dipecah.")
+                   .arg(p, m_car, shown(s.nobl))
+            + again;
     // The parts of the pos (rows under its number with a sub-pos) go with
     // it: what they held leaves the totals too.
     KeptStatement parts(QStringLiteral("SELECT jmlkemas, bruto, volume, subpos, subsubpos, %1 FROM tblInManDetil "
@@ -1049,6 +1057,12 @@ Message MissingTargetRefusal(const UploadRequest& r)
                                       "Centang \"Combine Pos\" dan pilih manifest serta posnya, lalu upload lagi."),
                        MsgTitle(), true, UploadField::None};
     return Message();
+}
+
+QString SplitPosRows(const QString& car, const QString& pos)
+{
+    return ManifestPos::RowsDeletedWith(ManifestTables::of(ManifestDirection::Inward),
+                                        {car, QStringLiteral("01I"), pos, QString(), QString()});
 }
 
 UploadResult ImportFlatFile(const UploadRequest& request)

@@ -66,6 +66,9 @@ struct UploadRequest
     // names that row (a row key unknown: while it holds that B/L).
     std::optional<qint64> posPecahId;
     std::optional<QString> posPecahBl;
+    // split: SplitPosRows of that pos when it was chosen; none when not read.
+    // The split goes on only while the rows it deletes are still those.
+    std::optional<QString> posPecahRows;
     bool manual = true;  // blnManual: the header was typed or read from the file
     // The carrier registration the header reader took from the file (all ten
     // characters), the pos rows' `register`; "-" when none was read.
@@ -200,6 +203,11 @@ Message MissingTargetRefusal(const UploadRequest& request);
 
 // The text frmValid shows for the findings.
 QString FindingsWindowText(const QString& filePath, const QString& findingsText);
+
+// The fingerprint of every row a split of pos `pos` of the inward manifest
+// `car` deletes (the pos rows of the number in group 01I, their HS,
+// container and document rows), every column. Throws KavError.
+QString SplitPosRows(const QString& car, const QString& pos);
 
 // The load's result.
 struct UploadResult

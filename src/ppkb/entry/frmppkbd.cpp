@@ -478,10 +478,10 @@ void frmPPKBD::CancelPPKB()
     }
 }
 
-void frmPPKBD::DeletePPKB(const QString& noaju, const QVariantMap& shown)
+void frmPPKBD::DeletePPKB(const QString& noaju, const QVariantMap& shown, const std::optional<QString>& cargoSeen)
 {
     try {
-        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju, shown);
+        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju, shown, cargoSeen);
         if (!r.deleted)
             info(r.refusal, MBoxIcon::Information);
         else
@@ -567,9 +567,10 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             // then stand on another document. One gone meanwhile is refused.
             const QString asked = hasCurrent() ? currentNoaju() : QString();
             const QVariantMap shown = m_shownRow;
+            const std::optional<QString> cargoShown = m_cargoShown;
             const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
             if (answer == MBoxAnswer::Ya && !asked.isEmpty())
-                DeletePPKB(asked, shown);
+                DeletePPKB(asked, shown, cargoShown);
             return;
         }
         case SaveButton: {

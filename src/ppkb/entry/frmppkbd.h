@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "common/data/recordset.h"
 #include "common/dialogs/entryrows.h"
@@ -69,7 +70,7 @@ public:
     QString storedStatusShown();
     void SavePPKB();
     void CancelPPKB();
-    void DeletePPKB(const QString& noaju, const QVariantMap& shown);
+    void DeletePPKB(const QString& noaju, const QVariantMap& shown, const std::optional<QString>& cargoSeen);
 
     // The button bar's editing buttons (EntryButton) and the window's own
     // (PpkbButton; the moves and "Keluar" are the bar's) and the check button.
@@ -142,5 +143,7 @@ private:
     QSet<QString> m_changed;
     // The stored document as shown (PpkbForm::shownRow); empty when none is.
     QVariantMap m_shownRow;
+    // PpkbDelete::CargoRows of the document shown, read with m_shownRow.
+    std::optional<QString> m_cargoShown;
     bool m_upper = false;
 };

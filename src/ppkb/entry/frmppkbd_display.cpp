@@ -66,6 +66,7 @@ void frmPPKBD::ClearFields()
 {
     m_bound->showNone();
     m_shownRow.clear();
+    m_cargoShown.reset();
     m_changed.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->lblStatus, ui->lblNoPPKB, ui->lblEksNoPPKB, ui->txtNoaju,
                                                       ui->txtNoBC10, ui->txtTgBC10, ui->txtNoRTKOP, ui->txtTgrtkop,
@@ -144,6 +145,7 @@ void frmPPKBD::ShowPPKB()
     }
     m_bound->show(row);
     m_shownRow = row;
+    m_cargoShown = PpkbDelete::CargoRows(key);
     m_changed.clear();
     ui->lblStatus->setText(PpkbCodes::GetStatusPPKB(rs.text(QStringLiteral("status"))));
     ui->cboJnsPPKB->setEditText(rs.text(QStringLiteral("jnsppkb")));

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "common/data/boundrow.h"
+#include "edi/exchange/queuerows.h"
 #include "platform/database.h"
 #include "ppkb/record/ppkbcodes.h"
 #include "ppkb/record/ppkbnumbering.h"
@@ -16,7 +17,13 @@ QString trimmedText(const QSqlQuery& q, int i)
 }
 }  // namespace
 
-PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMap& shown)
+QString PpkbDelete::CargoRows(const QString& noaju)
+{
+    return QueueRows::Fingerprint({{QStringLiteral("tblDetilPPKB"), QStringLiteral("noaju = ?"), {noaju}}});
+}
+
+PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMap& shown,
+                                          const std::optional<QString>& cargoSeen)
 {
     Result r;
     Transaction t;
@@ -38,7 +45,10 @@ PpkbDelete::Result PpkbDelete::DeletePPKB(const QString& noaju, const QVariantMa
         return r;
     }
     // The document the clerk saw, its header and cargo rows.
-    if (!PpkbSave::StillAsShown(noaju, shown)) {
+    // Every cargo row goes with it: one another program stored, changed or
+    // deleted since the window showed it (its unit, its service date, a row
+    // beyond the ten the window shows) would go unseen.
+    if (!PpkbSave::StillAsShown(noaju, shown) || (cargoSeen && CargoRows(noaju) != *cargoSeen)) {
         r.refusal = BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere);
         return r;
     }

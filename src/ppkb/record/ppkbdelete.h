@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
 
 // Deleting a PPKB document: its header and cargo rows go, and what making it
 // as a follow-up did is undone (the predecessor may be followed again, the
@@ -22,5 +25,12 @@ public:
     // KavError for a database error (nothing is then deleted). With `shown`
     // (the row the window showed), a document changed elsewhere since, or
     // deleted and stored anew under its number, is not deleted either.
-    static Result DeletePPKB(const QString& noaju, const QVariantMap& shown = {});
+    // With cargoSeen (CargoRows as read when the window showed the
+    // document), a cargo row stored, changed (any column) or deleted
+    // elsewhere since is not deleted with it unseen: refused the same way.
+    static Result DeletePPKB(const QString& noaju, const QVariantMap& shown = {},
+                             const std::optional<QString>& cargoSeen = std::nullopt);
+    // The fingerprint of every cargo row of noaju, every column. Throws
+    // KavError.
+    static QString CargoRows(const QString& noaju);
 };

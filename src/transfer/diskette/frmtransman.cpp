@@ -21,6 +21,8 @@
 
 namespace {
 const QString kCaption = QStringLiteral("Transfer Ke Disket");
+// The role of a list line that holds its manifest's CAR.
+constexpr int kListedCarRole = Qt::UserRole + 1;
 }
 
 frmTransMan::frmTransMan(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTransMan>())
@@ -52,11 +54,14 @@ void frmTransMan::FillManifestList(const QString& direction)
     m_tables = TransferManifest::TablesOf(direction == u"Inward");
     ui->lstMan->clear();
     try {
-        // Each line keeps the status its manifest had when listed: the
-        // transfer refuses one whose status has changed since.
-        for (const QString& line : TransferManifest::ListLines(m_tables)) {
-            auto* item = new QListWidgetItem(line, ui->lstMan);
-            item->setData(Qt::UserRole, TransferManifest::StatusOf(m_tables, line.left(26)));
+        // Each line keeps the CAR of its manifest as stored (one of another
+        // length, from an older database, is no line's first 26
+        // characters) and the status it had when listed: the transfer
+        // refuses one whose status has changed since.
+        for (const TransferManifest::ListEntry& e : TransferManifest::ListEntries(m_tables)) {
+            auto* item = new QListWidgetItem(e.line, ui->lstMan);
+            item->setData(Qt::UserRole, TransferManifest::StatusOf(m_tables, e.car));
+            item->setData(kListedCarRole, e.car);
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -68,7 +73,7 @@ void frmTransMan::FillManifestList(const QString& direction)
 QString frmTransMan::chosenCar() const
 {
     const QListWidgetItem* item = ui->lstMan->currentItem();
-    return item ? item->text().left(26) : QString();
+    return item ? item->data(kListedCarRole).toString() : QString();
 }
 
 void frmTransMan::cmdDetil_Click()

@@ -86,14 +86,6 @@ QString TransferManifest::ListLine(const QSqlRecord& header)
     return text(header, "car") + u' ' + text(header, "nmangk") + u' ' + text(header, "novoy") + u' ' + date;
 }
 
-QStringList TransferManifest::ListLines(const Tables& tables)
-{
-    QStringList lines;
-    for (const ListEntry& e : ListEntries(tables))
-        lines << e.line;
-    return lines;
-}
-
 QList<TransferManifest::ListEntry> TransferManifest::ListEntries(const Tables& tables)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + tables.header + QStringLiteral(" ORDER BY car"));

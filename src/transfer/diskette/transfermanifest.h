@@ -26,15 +26,13 @@ public:
     static Tables TablesOf(bool inward);
 
     // The column header line of the manifest list, and one list line of a
-    // header row (its first 26 characters are the CAR).
+    // header row (it begins with the CAR).
     static QString ListTitle();
     static QString ListLine(const QSqlRecord& header);
-    // Every manifest of the direction's header table, as list lines, in the
-    // order of their numbers. Throws KavError.
-    static QStringList ListLines(const Tables& tables);
-    // The same lines, each with the CAR of its manifest as stored: a CAR
-    // of another length (an older database) is no line's first 26
-    // characters.
+    // Every manifest of the direction's header table, as list lines in the
+    // order of their numbers, each with the CAR of its manifest as stored:
+    // a CAR of another length (an older database) is no line's first 26
+    // characters. Throws KavError.
     struct ListEntry
     {
         QString car, line;
