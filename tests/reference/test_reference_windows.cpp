@@ -3096,21 +3096,29 @@ void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver_data(
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("whileAsked");
+    QTest::addColumn<bool>("smallLetters");
     for (int i = 0; i < newCodeCases().size(); ++i) {
-        QTest::addRow("%s, stored while typing", newCodeCases().at(i).name) << i << false;
-        if (newCodeCases().at(i).asks)
-            QTest::addRow("%s, stored while the save asks", newCodeCases().at(i).name) << i << true;
+        const NewCodeCase& c = newCodeCases().at(i);
+        QTest::addRow("%s, stored while typing", c.name) << i << false << false;
+        if (c.asks)
+            QTest::addRow("%s, stored while the save asks", c.name) << i << true << false;
+        // Another installation's typing: the code in small letters.
+        const QString code = c.rows.section(u'\'', -2, -2);
+        if (code != code.toLower())
+            QTest::addRow("%s, stored in small letters", c.name) << i << false << true;
     }
 }
 
 // Every window that stores a new row under a code the clerk types: while the
 // clerk types it (or answers the save's question), another copy of the
-// program stores a row under the same code. "Simpan" refuses and says so:
+// program stores a row under the same code (in small letters too, as another
+// installation may type it). "Simpan" refuses and says so:
 // the other copy's row stays as it stored it, and no second row is made.
 void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver()
 {
     QFETCH(int, index);
     QFETCH(bool, whileAsked);
+    QFETCH(bool, smallLetters);
     const NewCodeCase& c = newCodeCases().at(index);
     TestHome home;
     login(home, QStringLiteral("AG1"), QString::fromLatin1(c.user));
@@ -3122,7 +3130,10 @@ void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver()
     QVERIFY2(script.prompts().isEmpty(), qPrintable(script.prompts().join(u'|')));
     QString theirs;
     const auto storeElsewhere = [&] {
-        home.exec(c.theirs);
+        // The code, as the rows are read by it.
+        const QString code = c.rows.section(u'\'', -2, -2);
+        home.exec(smallLetters ? QString(c.theirs).replace(u'\'' + code + u'\'', u'\'' + code.toLower() + u'\'')
+                               : c.theirs);
         theirs = home.scalar(QStringLiteral("SELECT group_concat(r, ',') FROM (") + c.rows + QStringLiteral(")"))
                      .toString();
     };
