@@ -272,6 +272,8 @@ private slots:
     void aircraftGoneLineReachesNoAircraftStoredSince();
     void newCodeStoredElsewhereMeanwhileIsNotWrittenOver_data();
     void newCodeStoredElsewhereMeanwhileIsNotWrittenOver();
+    void berthCodeTypedAgainNamesThatBerth_data();
+    void berthCodeTypedAgainNamesThatBerth();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -3152,6 +3154,41 @@ void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver()
     QVERIFY2(!told.isEmpty() && !told.last().trimmed().endsWith(u'?'), qPrintable(told.join(u'|')));
 }
 
+void TestReferenceWindows::berthCodeTypedAgainNamesThatBerth_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a blank after it") << "K7 ";
+    QTest::newRow("a blank before it, small letters") << " k7";
+}
+
+// A berth taken from the list, its code typed again with a blank around it
+// or in other letters: the code still names that berth. Its stored name is
+// shown, the name typed then renames it and "Hapus" deletes it; no second
+// berth is made under the code with its blank.
+void TestReferenceWindows::berthCodeTypedAgainNamesThatBerth()
+{
+    QFETCH(QString, typed);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K7', 'DERMAGA 7')"));
+    const QString berths = QStringLiteral("SELECT group_concat(kd_tambat || '|' || nm_tambat, ',') FROM tblTambat");
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K7"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    type(ui.txtKdKade, typed);
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 7"));
+    type(ui.txtUrKade, QStringLiteral("DERMAGA BARU"));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Tersimpan"));
+    QCOMPARE(home.scalar(berths).toString(), QStringLiteral("K7|DERMAGA BARU"));
+
+    type(ui.txtKdKade, typed);
+    nav(&w, KadeButton::Delete)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Terhapus"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTambat")).toInt(), 0);
+}
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"
 
