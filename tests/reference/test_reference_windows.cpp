@@ -2678,18 +2678,25 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
 // before; taken again, the change is saved.
 void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("the same") << QStringLiteral("SP1");
+    QTest::addColumn<QString>("storedAs");
+    QTest::newRow("the same") << "SP1" << "SP1" << "SP1";
     // Codes are compared without regard to case: the same partner.
-    QTest::newRow("in other letters") << QStringLiteral("sp1");
+    QTest::newRow("in other letters") << "SP1" << "sp1" << "sp1";
+    // Nor are the blanks around it part of the code.
+    QTest::newRow("with a blank, in other letters") << "SP" << " sp" << "sp";
 }
 
 void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
 {
+    QFETCH(QString, code);
     QFETCH(QString, typed);
+    QFETCH(QString, storedAs);
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
-                             "VALUES ('SP1', 'PT SATU', 'JL SATU', '021', 'LAMA')"));
+                             "VALUES (?, 'PT SATU', 'JL SATU', '021', 'LAMA')"),
+              {code});
     DialogScript script;
     frm_shipping w;
     const auto& ui = w.widgets();
@@ -2706,15 +2713,15 @@ void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
                                           "FROM tbl_shipping")).toString();
     };
     chooseAndType();
-    home.exec(QStringLiteral("UPDATE tbl_shipping SET telpon = '999' WHERE kode = 'SP1'"));
+    home.exec(QStringLiteral("UPDATE tbl_shipping SET telpon = '999' WHERE kode = ?"), {code});
     ui.cmd_save->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(stored(), QStringLiteral("SP1|PT SATU|999"));
+    QCOMPARE(stored(), code + QStringLiteral("|PT SATU|999"));
 
     chooseAndType();
     ui.cmd_save->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(stored(), typed + QStringLiteral("|PT BARU|999"));
+    QCOMPARE(stored(), storedAs + QStringLiteral("|PT BARU|999"));
 }
 
 // A change writes the edited box only, and only while the row holds what
