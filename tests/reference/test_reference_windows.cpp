@@ -67,6 +67,7 @@
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -269,6 +270,10 @@ private slots:
     void agentCheckedAgainAfterTheSaveQuestion_data();
     void agentCheckedAgainAfterTheSaveQuestion();
     void aircraftGoneLineReachesNoAircraftStoredSince();
+    void newCodeStoredElsewhereMeanwhileIsNotWrittenOver_data();
+    void newCodeStoredElsewhereMeanwhileIsNotWrittenOver();
+    void berthCodeTypedAgainNamesThatBerth_data();
+    void berthCodeTypedAgainNamesThatBerth();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -2673,18 +2678,25 @@ void TestReferenceWindows::shippingPartnerChangeKeepsWhatWasNotTyped()
 // before; taken again, the change is saved.
 void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("the same") << QStringLiteral("SP1");
+    QTest::addColumn<QString>("storedAs");
+    QTest::newRow("the same") << "SP1" << "SP1" << "SP1";
     // Codes are compared without regard to case: the same partner.
-    QTest::newRow("in other letters") << QStringLiteral("sp1");
+    QTest::newRow("in other letters") << "SP1" << "sp1" << "sp1";
+    // Nor are the blanks around it part of the code.
+    QTest::newRow("with a blank, in other letters") << "SP" << " sp" << "sp";
 }
 
 void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
 {
+    QFETCH(QString, code);
     QFETCH(QString, typed);
+    QFETCH(QString, storedAs);
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) "
-                             "VALUES ('SP1', 'PT SATU', 'JL SATU', '021', 'LAMA')"));
+                             "VALUES (?, 'PT SATU', 'JL SATU', '021', 'LAMA')"),
+              {code});
     DialogScript script;
     frm_shipping w;
     const auto& ui = w.widgets();
@@ -2701,15 +2713,15 @@ void TestReferenceWindows::shippingPartnerCodeTypedAgainIsTheChosenOne()
                                           "FROM tbl_shipping")).toString();
     };
     chooseAndType();
-    home.exec(QStringLiteral("UPDATE tbl_shipping SET telpon = '999' WHERE kode = 'SP1'"));
+    home.exec(QStringLiteral("UPDATE tbl_shipping SET telpon = '999' WHERE kode = ?"), {code});
     ui.cmd_save->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(stored(), QStringLiteral("SP1|PT SATU|999"));
+    QCOMPARE(stored(), code + QStringLiteral("|PT SATU|999"));
 
     chooseAndType();
     ui.cmd_save->click();
     QCOMPARE(script.count(), 1);
-    QCOMPARE(stored(), typed + QStringLiteral("|PT BARU|999"));
+    QCOMPARE(stored(), storedAs + QStringLiteral("|PT BARU|999"));
 }
 
 // A change writes the edited box only, and only while the row holds what
@@ -2903,6 +2915,287 @@ void TestReferenceWindows::shipMasterChecksMeasuresAsShown()
     QCOMPARE(home.scalar(row).toString(), grtStored + QStringLiteral("/PT A"));
 }
 
+namespace {
+// A window that stores a new row under a code the clerk types: the window
+// made and the row typed after its "Tambah", and its "Simpan".
+struct NewCodeCase
+{
+    const char* name;
+    QStringList fixture;
+    std::function<std::unique_ptr<QWidget>(DialogScript& script)> typeNew;
+    std::function<void(QWidget* w, DialogScript& script)> save;
+    QString theirs;  // the row another copy stores under the code
+    QString rows;    // the rows under the code, as stored
+    const char* user = "QAV";
+    bool asks = true;  // the save asks its question before it writes
+};
+
+std::unique_ptr<QWidget> viaToolbar(QWidget* w, const QList<std::pair<const char*, QString>>& typed)
+{
+    std::unique_ptr<QWidget> window(w);
+    EditMode::instance().setActiveWindowProvider([w]() -> QObject* { return w; });
+    EditDispatch::EditingButtonClick(EditingButton::New);
+    for (const auto& [box, text] : typed) {
+        auto* b = w->findChild<QLineEdit*>(QString::fromLatin1(box));
+        b->setFocus();
+        QTest::keyClicks(b, text);
+    }
+    return window;
+}
+
+void saveViaToolbar(QWidget*, DialogScript&)
+{
+    EditDispatch::EditingButtonClick(EditingButton::Save);
+}
+
+const QList<NewCodeCase>& newCodeCases()
+{
+    static const QList<NewCodeCase> cases = {
+        {"customs office",
+         {},
+         [](DialogScript&) {
+             return viaToolbar(new frmKpbc, {{"txtKdKpbc", "049999"}, {"txtUrKpbc", "KANTOR BARU"}, {"txtKota", "KOTA"}});
+         },
+         saveViaToolbar,
+         "INSERT INTO tblKpbc (kdKpbc, urkdKpbc, kota) VALUES ('049999', 'KANTOR LAIN', 'LAIN')",
+         "SELECT kdKpbc || '|' || urkdKpbc || '|' || kota AS r FROM tblKpbc WHERE kdKpbc = '049999'",
+         "QAV", false},
+        {"port code",
+         {},
+         [](DialogScript&) {
+             auto* w = new frmEdiFact;
+             w->openedAs(EdiFactOpening::Ports);
+             return viaToolbar(w, {{"txtkdEDI", "IDZZZ"}, {"txturEDI", "PELABUHAN BARU"}});
+         },
+         saveViaToolbar,
+         "INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDZZZ', 'PELABUHAN LAIN')",
+         "SELECT kdPort || '|' || nmPort AS r FROM tblPelabuhan WHERE kdPort = 'IDZZZ'",
+         "QAV", false},
+        {"package code",
+         {},
+         [](DialogScript&) {
+             auto* w = new frmEdiFact;
+             w->openedAs(EdiFactOpening::Packages);
+             return viaToolbar(w, {{"txtkdEDI", "ZQ"}, {"txturEDI", "KEMASAN BARU"}});
+         },
+         saveViaToolbar,
+         "INSERT INTO tblKemasan1 (kdEdi, urEdi) VALUES ('ZQ', 'KEMASAN LAIN')",
+         "SELECT kdEdi || '|' || urEdi AS r FROM tblKemasan1 WHERE kdEdi = 'ZQ'",
+         "QAV", false},
+        {"stevedoring company",
+         {},
+         [](DialogScript&) {
+             auto w = std::make_unique<frmPBM>();
+             const auto& ui = w->widgets();
+             nav(w.get(), PbmButton::Add)->click();
+             type(ui.txtKode, QStringLiteral("P9"));
+             type(ui.txtNama, QStringLiteral("PT BARU"));
+             ui.cboNPWP->setCurrentText(QStringLiteral("Passport"));
+             type(ui.txtNPWP, QStringLiteral("B 77"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript& script) {
+             script.answer(0);
+             nav(static_cast<frmPBM*>(w), PbmButton::Save)->click();
+         },
+         "INSERT INTO tblPBM (kode, nama, npwp) VALUES ('P9', 'PT LAIN', '3A 1')",
+         "SELECT kode || '|' || nama || '|' || npwp AS r FROM tblPBM WHERE kode = 'P9'"},
+        {"berth",
+         {},
+         [](DialogScript&) {
+             auto w = std::make_unique<frmKade>();
+             const auto& ui = w->widgets();
+             nav(w.get(), KadeButton::Add)->click();
+             type(ui.txtKdKade, QStringLiteral("ZK2"));
+             type(ui.txtUrKade, QStringLiteral("DERMAGA BARU"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript&) { nav(static_cast<frmKade*>(w), KadeButton::Save)->click(); },
+         "INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('ZK2', 'DERMAGA LAIN')",
+         "SELECT kd_tambat || '|' || nm_tambat AS r FROM tblTambat WHERE kd_tambat = 'ZK2'",
+         "QAV", false},
+        {"shipping partner",
+         {},
+         [](DialogScript&) {
+             auto w = std::make_unique<frm_shipping>();
+             const auto& ui = w->widgets();
+             const std::pair<QLineEdit*, const char*> typed[] = {{ui.txt_shipp_0, "SP9"}, {ui.txt_shipp_1, "PT BARU"},
+                                                                {ui.txt_shipp_2, "JL BARU"}, {ui.txt_shipp_3, "029"}};
+             for (const auto& [box, text] : typed) {
+                 box->setFocus();
+                 QTest::keyClicks(box, QString::fromLatin1(text));
+             }
+             ui.txt_shipp_4->setFocus();
+             QTest::keyClicks(ui.txt_shipp_4, QStringLiteral("BARU"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript&) { static_cast<frm_shipping*>(w)->widgets().cmd_save->click(); },
+         "INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES ('SP9', 'PT LAIN', 'JL C', '023', 'C')",
+         "SELECT kode || '|' || partner || '|' || telpon AS r FROM tbl_shipping WHERE kode = 'SP9'",
+         "QAV", false},
+        {"ship",
+         {"INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'PT AGEN SATU')"},
+         [](DialogScript&) {
+             auto w = std::make_unique<frmKapal>();
+             const auto& ui = w->widgets();
+             nav(w.get(), KapalButton::Add)->click();
+             type(ui.txtRegkapal, QStringLiteral("K2"));
+             type(ui.txtNmkapal, QStringLiteral("KM BARU"));
+             type(ui.txtNamaPem, QStringLiteral("PT B"));
+             for (QLineEdit* b : {ui.txtGrtkapal, ui.txtLoakapal, ui.txtHaluan, ui.txtBuritan, ui.txtDwt})
+                 type(b, QStringLiteral("5"));
+             ui.cboJnsKapal->setCurrentText(QStringLiteral("10 - Roro"));
+             ui.cboStsKapal->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+             ui.cboJnsPlyr->setCurrentText(QStringLiteral("2 - Dalam Negeri"));
+             ui.cboStsPlyr->setCurrentText(QStringLiteral("1 - Reguler"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript& script) {
+             script.answer(0);
+             nav(static_cast<frmKapal*>(w), KapalButton::Save)->click();
+         },
+         "INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1', 'K2', 'KM LAIN')",
+         "SELECT kdagen || '|' || regkapal || '|' || nmkapal AS r FROM tblKapal WHERE regkapal = 'K2'",
+         "AG1"},
+        {"aircraft",
+         {"INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'PT AGEN SATU')"},
+         [](DialogScript&) {
+             auto w = std::make_unique<frmPesawat>();
+             const auto& ui = w->widgets();
+             nav(w.get(), PesawatButton::Add)->click();
+             type(ui.txtKdAgen, QStringLiteral("AG1"));
+             ui.txtRegPesawat->setText(QStringLiteral("PK2"));
+             ui.txtNmPesawat->setText(QStringLiteral("LION"));
+             ui.txtHanPesawat->setText(QStringLiteral("JAS"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript& script) {
+             script.answer(0);
+             nav(static_cast<frmPesawat*>(w), PesawatButton::Save)->click();
+         },
+         "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal) VALUES ('AG1', 'PK2', 'GARUDA', 'GAPURA')",
+         "SELECT kdagen || '|' || regkapal || '|' || nmkapal || '|' || pemilikkapal AS r FROM tblKapal WHERE regkapal = 'PK2'"},
+        {"shipping agent",
+         {"INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', '040300', '000001')"},
+         [](DialogScript&) {
+             auto w = std::make_unique<frmShipping>();
+             const auto& ui = w->widgets();
+             nav(w.get(), ShippingButton::Add)->click();
+             ui.cboId->setCurrentText(QStringLiteral("Passport"));
+             type(ui.txtID, QStringLiteral("A 77"));
+             type(ui.txtKode, QStringLiteral("AG2"));
+             for (QLineEdit* b : {ui.txtNama, ui.txtAlamat, ui.txtPemberitahu, ui.txtNotelp, ui.txtNoAcc})
+                 type(b, QStringLiteral("X"));
+             type(ui.txtNoregistrasi, QStringLiteral("12"));
+             type(ui.txtKdkpbc, QStringLiteral("040100"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget* w, DialogScript& script) {
+             script.answer(0);
+             nav(static_cast<frmShipping*>(w), ShippingButton::Save)->click();
+         },
+         "INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG2', 'PT LAIN', '040300', '000007')",
+         "SELECT kodeagen || '|' || namaagen || '|' || noreg AS r FROM tblShipping WHERE kodeagen = 'AG2'"},
+    };
+    return cases;
+}
+}
+
+void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::addColumn<bool>("smallLetters");
+    for (int i = 0; i < newCodeCases().size(); ++i) {
+        const NewCodeCase& c = newCodeCases().at(i);
+        QTest::addRow("%s, stored while typing", c.name) << i << false << false;
+        if (c.asks)
+            QTest::addRow("%s, stored while the save asks", c.name) << i << true << false;
+        // Another installation's typing: the code in small letters.
+        const QString code = c.rows.section(u'\'', -2, -2);
+        if (code != code.toLower())
+            QTest::addRow("%s, stored in small letters", c.name) << i << false << true;
+    }
+}
+
+// Every window that stores a new row under a code the clerk types: while the
+// clerk types it (or answers the save's question), another copy of the
+// program stores a row under the same code (in small letters too, as another
+// installation may type it). "Simpan" refuses and says so:
+// the other copy's row stays as it stored it, and no second row is made.
+void TestReferenceWindows::newCodeStoredElsewhereMeanwhileIsNotWrittenOver()
+{
+    QFETCH(int, index);
+    QFETCH(bool, whileAsked);
+    QFETCH(bool, smallLetters);
+    const NewCodeCase& c = newCodeCases().at(index);
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QString::fromLatin1(c.user));
+    for (const QString& sql : c.fixture)
+        home.exec(sql);
+    const auto noProvider = qScopeGuard([] { EditMode::instance().setActiveWindowProvider({}); });
+    DialogScript script;
+    std::unique_ptr<QWidget> w = c.typeNew(script);
+    QVERIFY2(script.prompts().isEmpty(), qPrintable(script.prompts().join(u'|')));
+    QString theirs;
+    const auto storeElsewhere = [&] {
+        // The code, as the rows are read by it.
+        const QString code = c.rows.section(u'\'', -2, -2);
+        home.exec(smallLetters ? QString(c.theirs).replace(u'\'' + code + u'\'', u'\'' + code.toLower() + u'\'')
+                               : c.theirs);
+        theirs = home.scalar(QStringLiteral("SELECT group_concat(r, ',') FROM (") + c.rows + QStringLiteral(")"))
+                     .toString();
+    };
+    if (whileAsked)
+        script.meanwhile(storeElsewhere);
+    else
+        storeElsewhere();
+    c.save(w.get(), script);
+    const QStringList told = script.prompts();
+    QVERIFY2(!theirs.isEmpty(), qPrintable(QStringLiteral("the save asked nothing: ") + told.join(u'|')));
+    qInfo().noquote() << "shown:" << told.join(u'|');
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(r, ',') FROM (") + c.rows + QStringLiteral(")"))
+                 .toString(),
+             theirs);
+    // The refusal is told last, not a question.
+    QVERIFY2(!told.isEmpty() && !told.last().trimmed().endsWith(u'?'), qPrintable(told.join(u'|')));
+}
+
+void TestReferenceWindows::berthCodeTypedAgainNamesThatBerth_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a blank after it") << "K7 ";
+    QTest::newRow("a blank before it, small letters") << " k7";
+}
+
+// A berth taken from the list, its code typed again with a blank around it
+// or in other letters: the code still names that berth. Its stored name is
+// shown, the name typed then renames it and "Hapus" deletes it; no second
+// berth is made under the code with its blank.
+void TestReferenceWindows::berthCodeTypedAgainNamesThatBerth()
+{
+    QFETCH(QString, typed);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K7', 'DERMAGA 7')"));
+    const QString berths = QStringLiteral("SELECT group_concat(kd_tambat || '|' || nm_tambat, ',') FROM tblTambat");
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral("K7"), &Ui::frmListView::cmdOK));
+    nav(&w, KadeButton::List)->click();
+    type(ui.txtKdKade, typed);
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 7"));
+    type(ui.txtUrKade, QStringLiteral("DERMAGA BARU"));
+    nav(&w, KadeButton::Save)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Tersimpan"));
+    QCOMPARE(home.scalar(berths).toString(), QStringLiteral("K7|DERMAGA BARU"));
+
+    type(ui.txtKdKade, typed);
+    nav(&w, KadeButton::Delete)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Terhapus"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTambat")).toInt(), 0);
+}
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"
 

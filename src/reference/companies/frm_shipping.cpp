@@ -26,7 +26,8 @@ frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_uniq
     // a line break over it (Shift+Enter types one).
     SetEnterMovesOn(ui->txt_shipp_4);
     m_bound = new BoundBoxes(this);
-    m_bound->bind(ui->txt_shipp_0, QStringLiteral("kode"));
+    // Blanks typed around a code are no part of it.
+    m_bound->bind(ui->txt_shipp_0, QStringLiteral("kode"), {}, [](const QString& text) { return QVariant(text.trimmed()); });
     m_bound->bind(ui->txt_shipp_1, QStringLiteral("partner"));
     m_bound->bind(ui->txt_shipp_2, QStringLiteral("alamat"));
     m_bound->bind(ui->txt_shipp_3, QStringLiteral("telpon"));
@@ -92,20 +93,20 @@ void frm_shipping::Save()
 {
     QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
     // The chosen partner with its code as shown (untouched, or typed again
-    // the same, whatever the case: the code names it so) is changed: only
-    // its edited boxes are judged and written. Any other code is stored as
-    // typed.
+    // the same, whatever the case and the blanks around it: the code names
+    // it so) is changed: only its edited boxes are judged and written. Any
+    // other code is stored as typed, without blanks around it.
     const bool change = m_chosen && m_bound->hasStored()
                         && (!m_bound->edited(ui->txt_shipp_0)
-                            || boxText(0).compare(m_bound->stored(QStringLiteral("kode")).toString(),
-                                                  Qt::CaseInsensitive) == 0);
+                            || boxText(0).trimmed().compare(m_bound->stored(QStringLiteral("kode")).toString().trimmed(),
+                                                            Qt::CaseInsensitive) == 0);
     QStringList fields;
     for (int i = 0; i < 5; ++i) {
         if (boxText(i).trimmed().isEmpty() && (!change || m_bound->edited(boxes[i]))) {
             boxes[i]->setFocus();
             return;
         }
-        fields << boxText(i);
+        fields << (i == 0 ? boxText(i).trimmed() : boxText(i));
     }
     try {
         BoundRowResult result = BoundRowResult::Gone;

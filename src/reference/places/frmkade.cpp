@@ -20,6 +20,13 @@ void notice(const QString& text)
     MsgBox(text, MsgBoxFlag::OKOnly, MsgTitle());
 }
 
+// The code the box names: blanks typed around it are no part of it, so a
+// berth's code typed again with a blank names that berth, not a new one.
+QString berthCodeTyped(const QLineEdit* box)
+{
+    return box->text().trimmed();
+}
+
 // The two length warnings carry the application's title.
 void lengthWarning(const QString& text)
 {
@@ -83,8 +90,7 @@ void frmKade::Tambah()
 
 void frmKade::LeaveCode()
 {
-    const QString code = ui->txtKdKade->text();
-    if (code.size() >= 5) {
+    if (ui->txtKdKade->text().size() >= 5) {
         lengthWarning(QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
         return;
     }
@@ -94,6 +100,7 @@ void frmKade::LeaveCode()
     // be replaced by the stored one.
     if (FilledFrom(ui->txtKdKade) && BoxEdited(ui->txtUrKade))
         return;
+    const QString code = berthCodeTyped(ui->txtKdKade);
     try {
         const BerthShown stored = BerthRules::stored(code);
         if (stored.found) {
@@ -109,13 +116,13 @@ void frmKade::LeaveCode()
 
 void frmKade::NoteShown(const BerthShown& shown)
 {
-    m_shownCode = ui->txtKdKade->text();
+    m_shownCode = berthCodeTyped(ui->txtKdKade);
     m_shown = shown;
 }
 
 std::optional<BerthShown> frmKade::ShownForCode() const
 {
-    if (!m_shown || m_shownCode != ui->txtKdKade->text())
+    if (!m_shown || m_shownCode != berthCodeTyped(ui->txtKdKade))
         return std::nullopt;
     return m_shown;
 }
@@ -128,7 +135,7 @@ void frmKade::Simpan()
     }
     try {
         // A stored berth whose name the clerk did not type keeps its name.
-        const QString code = ui->txtKdKade->text();
+        const QString code = berthCodeTyped(ui->txtKdKade);
         if (BoxEdited(ui->txtUrKade) || !BerthRules::find(code, nullptr)) {
             // Stored only while the berth is as the window showed it: a name
             // another program gave it since, or a berth it stored under a code
@@ -153,12 +160,12 @@ void frmKade::Simpan()
 
 void frmKade::Hapus()
 {
-    if (ui->txtKdKade->text().isEmpty()) {
+    const QString code = berthCodeTyped(ui->txtKdKade);
+    if (code.isEmpty()) {
         notice(QStringLiteral("Pilih Data Untuk Dihapus"));
         Idle();
         return;
     }
-    const QString code = ui->txtKdKade->text();
     try {
         // Only the berth as the window shows it: another program may have
         // renamed it since its name was shown, or deleted it and stored
@@ -205,7 +212,7 @@ void frmKade::ListKade()
         // read otherwise (changed since) stands as shown, so that "Hapus"
         // and "Simpan" find the berth changed.
         try {
-            BerthShown chosen = BerthRules::stored(ui->txtKdKade->text());
+            BerthShown chosen = BerthRules::stored(berthCodeTyped(ui->txtKdKade));
             if (chosen.found && chosen.name.toString().toUpper() != ui->lblKade->text())
                 chosen.name = ui->lblKade->text();
             NoteShown(chosen);
