@@ -274,6 +274,7 @@ private slots:
     void newCodeStoredElsewhereMeanwhileIsNotWrittenOver();
     void berthCodeTypedAgainNamesThatBerth_data();
     void berthCodeTypedAgainNamesThatBerth();
+    void berthStoredElsewhereUnderACodeTypedWithoutANameIsNotToldSaved();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -3195,6 +3196,28 @@ void TestReferenceWindows::berthCodeTypedAgainNamesThatBerth()
     nav(&w, KadeButton::Delete)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Data Telah Terhapus"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTambat")).toInt(), 0);
+}
+
+// A new berth's code typed and left (no berth under it), then another program
+// stores a berth under that code, then "Simpan" with no name typed: nothing of
+// the entry is written, and the window says so instead of "Data Telah
+// Tersimpan".
+void TestReferenceWindows::berthStoredElsewhereUnderACodeTypedWithoutANameIsNotToldSaved()
+{
+    TestHome home;
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    nav(&w, KadeButton::Add)->click();
+    type(ui.txtKdKade, QStringLiteral("K8"));
+    QVERIFY(ui.txtUrKade->text().isEmpty());
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K8', 'DERMAGA 8')"));
+    nav(&w, KadeButton::Save)->click();
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat || '|' || nm_tambat, ',') FROM tblTambat")).toString(),
+             QStringLiteral("K8|DERMAGA 8"));
+    QVERIFY(nav(&w, KadeButton::Save)->isEnabled());
 }
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"

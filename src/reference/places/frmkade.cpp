@@ -148,6 +148,12 @@ void frmKade::Simpan()
                 notice(BoundRowRefusal(result, BoundRowNext::ChooseAgain));
                 return;
             }
+        } else if (const std::optional<BerthShown> shown = ShownForCode(); shown && !shown->found) {
+            // The code had no berth when its box was left and another program
+            // stored one under it since: nothing of the entry is stored, so
+            // it is not told as saved.
+            notice(BoundRowRefusal(BoundRowResult::ChangedElsewhere, BoundRowNext::ChooseAgain));
+            return;
         }
     } catch (const KavError& e) {
         // Nothing stored: the entry stays for another try.
