@@ -171,9 +171,9 @@ private slots:
     void advancedDeleteKeepsARowChangedElsewhere();
     void advancedSaveAfterDeletingTheShownRow();
     void advancedSaveRefusesARowChangedMeanwhile();
+    void advancedRetypedCodeStillNamesTheRowTaken_data();
     void advancedRetypedCodeStillNamesTheRowTaken();
     void advancedNewCodeStoredElsewhereMeanwhile();
-    void advancedCodeRetypedInOtherLettersNamesTheRowTaken();
     void advancedOfTwoRowsWithOneCodeChangesTheLineTaken();
     void advancedConnectionAndGateway();
     void codeSearch();
@@ -941,21 +941,42 @@ void TestCommonWindows::advancedSaveRefusesARowChangedMeanwhile()
     QCOMPARE(stored(), QStringLiteral("NULL/b"));
 }
 
+void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("blanks around it") << " 009" << "x" << "009" << 1 << "y" << "[ 009]x/q" << "[009]y/q";
+    QTest::newRow("other letters") << "ab1" << " x " << "AB1" << 2 << "b" << "[ab1] x /q" << "[AB1] x /b";
+}
+
 // A row taken from the list whose code box is typed again with the same
-// code (or with blanks around it) is still that row: a change made elsewhere
-// meanwhile is not written over with what the boxes read before, and a code
-// stored with blanks is stored without them.
+// code (with blanks around it, or in other letters, as every reader finds
+// it) is still that row: a change made elsewhere meanwhile is not written
+// over with what the boxes read before; taken again, the row is changed in
+// the box edited and its code stored as typed.
 void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken()
 {
+    QFETCH(QString, code);
+    QFETCH(QString, mark);
+    QFETCH(QString, typed);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, refused);
+    QFETCH(QString, saved);
     TestHome home;
-    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES (' 009', 'x', 'a')"));
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('%1', '%2', 'a')").arg(code, mark));
     DialogScript script;
     frmSetAdv w;
     const auto& ui = w.widgets();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const auto take = [&] {
-        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).value(0);
+        QTreeWidgetItem* line = ui.lst_adv->findItems(code.trimmed(), Qt::MatchExactly, 0).value(0);
         QVERIFY(line);
         ui.lst_adv->setCurrentItem(line);
         emit ui.lst_adv->itemDoubleClicked(line, 0);
@@ -967,25 +988,27 @@ void TestCommonWindows::advancedRetypedCodeStillNamesTheRowTaken()
     };
     const auto stored = [&] {
         return home.scalar(QStringLiteral("SELECT group_concat('[' || code || ']' || mark || '/' || description, ',') "
-                                          "FROM tblconfigurasi WHERE trim(code) = '009'"))
+                                          "FROM tblconfigurasi WHERE trim(code) = '%1' COLLATE NOCASE")
+                               .arg(code.trimmed()))
             .toString();
     };
+    QWidget* edited = box == 1 ? static_cast<QWidget*>(ui.txt_ad_1) : static_cast<QWidget*>(ui.txt_ad_2);
     take();
-    home.exec(QStringLiteral("UPDATE tblconfigurasi SET description = 'q' WHERE code = ' 009'"));
-    retype(ui.txt_ad_0, QStringLiteral("009"));
-    retype(ui.txt_ad_1, QStringLiteral("y"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET description = 'q' WHERE code = '%1'").arg(code));
+    retype(ui.txt_ad_0, typed);
+    retype(edited, text);
     ui.cmdSave->click();
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
-    QCOMPARE(stored(), QStringLiteral("[ 009]x/q"));
+    QCOMPARE(stored(), refused);
 
     take();
-    retype(ui.txt_ad_0, QStringLiteral("009"));
-    retype(ui.txt_ad_1, QStringLiteral("y"));
+    retype(ui.txt_ad_0, typed);
+    retype(edited, text);
     script.clear();
     ui.cmdSave->click();
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
-    QCOMPARE(stored(), QStringLiteral("[009]y/q"));
+    QCOMPARE(stored(), saved);
 }
 
 // A code typed as new (the list does not show it) that another program
@@ -1025,53 +1048,6 @@ void TestCommonWindows::advancedNewCodeStoredElsewhereMeanwhile()
     QCOMPARE(script.prompts(),
              QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
     QCOMPARE(stored(), QStringLiteral("y/baru"));
-}
-
-// The code of the row taken typed again in other letters still names that
-// row, as every reader finds it: a change made elsewhere meanwhile is not
-// written over with what the boxes read before; taken again, the row is
-// changed in the boxes edited and its code stored as typed.
-void TestCommonWindows::advancedCodeRetypedInOtherLettersNamesTheRowTaken()
-{
-    TestHome home;
-    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('ab1', ' x ', 'a')"));
-    DialogScript script;
-    frmSetAdv w;
-    const auto& ui = w.widgets();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    const auto take = [&] {
-        QTreeWidgetItem* line = ui.lst_adv->findItems(QStringLiteral("ab1"), Qt::MatchExactly, 0).value(0);
-        QVERIFY(line);
-        ui.lst_adv->setCurrentItem(line);
-        emit ui.lst_adv->itemDoubleClicked(line, 0);
-    };
-    const auto retype = [](QWidget* box, const QString& text) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    };
-    const auto stored = [&] {
-        return home.scalar(QStringLiteral("SELECT group_concat('[' || code || ']' || mark || '/' || description, ',') "
-                                          "FROM tblconfigurasi WHERE code = 'ab1'"))
-            .toString();
-    };
-    take();
-    home.exec(QStringLiteral("UPDATE tblconfigurasi SET description = 'q' WHERE code = 'ab1'"));
-    retype(ui.txt_ad_0, QStringLiteral("AB1"));
-    retype(ui.txt_ad_2, QStringLiteral("b"));
-    ui.cmdSave->click();
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini telah diubah di tempat lain")));
-    QCOMPARE(stored(), QStringLiteral("[ab1] x /q"));
-
-    take();
-    retype(ui.txt_ad_0, QStringLiteral("AB1"));
-    retype(ui.txt_ad_2, QStringLiteral("b"));
-    script.clear();
-    ui.cmdSave->click();
-    QCOMPARE(script.prompts(),
-             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
-    QCOMPARE(stored(), QStringLiteral("[AB1] x /b"));
 }
 
 // An older database keeps configuration rows without a unique code: of two
