@@ -535,6 +535,29 @@ private slots:
                  QString("05/03/26 10:05:00"));
     }
 
+    // A bay plan an older database left QUEUED without a reference (Null or
+    // blanks): a cancel would hand the translator no message to withdraw,
+    // so none is run and the bay plan stays QUEUED.
+    void cancelWithoutAReferenceRunsNoTranslator()
+    {
+        for (const char* stored : {"NULL", "''", "'  '"}) {
+            TestHome home;
+            addBayplan(home);
+            QVERIFY(installTranslator(home));
+            home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '02', snrf = %1").arg(QLatin1String(stored)));
+            QVERIFY(writeBytes(home.file("TRENVIK/esp"), "#!/bin/sh\necho ran > RAN\nprintf '0\\r\\n' > STDUNQ.STA\n"));
+            QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QList<BayplanList::Row> listed = BayplanList::rows(BayplanList::Kind::Queued, QStringLiteral("QAV"));
+            QCOMPARE(listed.size(), 1);
+            DialogScript script;
+            ShowNotices(BayplanQueue::UnqBayplan(listed[0].noaju, listed[0].tgaju, listed[0].snrf));
+            QCOMPARE(script.prompts(), QStringList{"Dokumen ini tidak mempunyai nomor referensi (snrf).\r\n"
+                                                   "Pembatalan dokumen EDIFACT tidak dapat diproses."});
+            QVERIFY2(!QFile::exists(home.file("TRENVIK/RAN")), stored);
+            QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("02"));
+        }
+    }
+
     // Another copy of the program changes the bay plan and saves it READY
     // again while this copy's translator queues the message made before:
     // it is not marked QUEUED under that message; the clerk is told.

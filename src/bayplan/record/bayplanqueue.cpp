@@ -249,6 +249,12 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
 
 Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
 {
+    // A bay plan queued without a reference (an older database's) names no
+    // message: the translator would be asked to withdraw none, or any.
+    if (snrf.trimmed().isEmpty())
+        return {Notice::mbox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf +
+                                 QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
+                             MBoxIcon::Warning, QStringLiteral("Informasi"))};
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
