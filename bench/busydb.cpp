@@ -2,8 +2,9 @@
 // windows by hand at that size:
 //     busydb FOLDER [small]
 // FOLDER is laid out by kavrindolo-setup first; its zov.mdb is replaced by
-// one with 50,000 RKSPs, 30,000 JKSPs and 1,000 manifests with 100,000 pos
-// ("small": 10,000 RKSPs and JKSPs, 10,000 pos), made under a temporary name
+// one with 50,000 RKSPs, 30,000 JKSPs, 1,000 manifests with 100,000 pos,
+// 6,000 PPKB requests and 600 bay plans of 200 cells ("small": 10,000 RKSPs
+// and JKSPs, 10,000 pos, 1,000 PPKBs, 50 bay plans), made under a temporary name
 // and renamed into place, so the folder never holds half a database.
 #include "syntheticdb.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     SyntheticDb::Options options = small ? SyntheticDb::Options() : SyntheticDb::Options::large();
     options.manifests = 1000;
     options.manifestPos = small ? 10000 : 100000;
+    options.ppkb = small ? 1000 : 6000;
+    options.bayplans = small ? 50 : 600;
+    options.bayplanCells = 200;
     const QString part = working + QStringLiteral(".part");
     QFile::remove(part);
     try {
@@ -42,7 +46,8 @@ int main(int argc, char** argv)
         {
             QSqlDatabase db = Database::openFile(part, QStringLiteral("busy"), Database::passwordFor(working));
             const SyntheticDb::Summary s = SyntheticDb::fill(db, options);
-            std::printf("%d RKSP, %d JKSP, %d arrival rows\n", s.rksp, s.jksp, s.arrivalRows);
+            std::printf("%d RKSP, %d JKSP, %d arrival rows, %d PPKB, %d bay plans with %d cells\n", s.rksp, s.jksp,
+                        s.arrivalRows, s.ppkb, s.bayplans, s.bayplanCells);
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("busy"));

@@ -283,6 +283,139 @@ void fillManifests(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenera
     }
 }
 
+
+// PPKB requests and bay plans of the agents' ships, numbered as the windows
+// number them (the PPKB number behind its agent's code, the bay plan's ten
+// digits), the counters of the settings row moved past them. Dates are
+// dd-MM-yyyy and times HH:mm, as the two windows store them.
+void fillPpkbAndBayplans(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenerator& r, const QList<Agent>& agents,
+                         const QList<QList<Ship>>& fleet, const QStringList& domestic, const QStringList& foreign,
+                         SyntheticDb::Summary& s)
+{
+    auto dmy = [](const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); };
+    static const QStringList kMovements = {QStringLiteral("Kedatangan"), QStringLiteral("Dalam Pelabuhan"),
+                                           QStringLiteral("Keberangkatan")};
+    static const QStringList kPpkbStatuses = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"),
+                                              QStringLiteral("05"), QStringLiteral("05"), QStringLiteral("05")};
+    const QString null = QString();
+    Insert header(db, QStringLiteral("tblHeaderPPKB"),
+                  {QStringLiteral("noaju"), QStringLiteral("jnsppkb"), QStringLiteral("jnsgerak"),
+                   QStringLiteral("tgentry"), QStringLiteral("jamentry"), QStringLiteral("status"),
+                   QStringLiteral("allop"), QStringLiteral("snrf"), QStringLiteral("tgkirim"),
+                   QStringLiteral("jamkirim"), QStringLiteral("norksp"), QStringLiteral("tgrksp"),
+                   QStringLiteral("nmkapal"), QStringLiteral("regkapal"), QStringLiteral("flagvoy"),
+                   QStringLiteral("owner"), QStringLiteral("gtkapal"), QStringLiteral("dwtkapal"),
+                   QStringLiteral("loakapal"), QStringLiteral("haluan"), QStringLiteral("buritan"),
+                   QStringLiteral("kdagen"), QStringLiteral("nmagen"), QStringLiteral("almagen"),
+                   QStringLiteral("pemberitahu"), QStringLiteral("satbkr"), QStringLiteral("satmuat"),
+                   QStringLiteral("jmlbkr"), QStringLiteral("jmlmuat"), QStringLiteral("pelasal"),
+                   QStringLiteral("peltujuan"), QStringLiteral("tgtiba"), QStringLiteral("jamtiba"),
+                   QStringLiteral("tgjalan"), QStringLiteral("jamjalan"), QStringLiteral("poskapal"),
+                   QStringLiteral("lokasi"), QStringLiteral("noppkb")});
+    Insert cargo(db, QStringLiteral("tblDetilPPKB"),
+                 {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),
+                  QStringLiteral("lapangan"), QStringLiteral("gudang"), QStringLiteral("truck"), QStringLiteral("pipa"),
+                  QStringLiteral("conveyor"), QStringLiteral("tongkang")});
+    static const QStringList kUnits = {QStringLiteral("Ton"), QStringLiteral("M3"), QStringLiteral("Box"),
+                                       QStringLiteral("Unit/Ekor"), QStringLiteral("Ton"), QStringLiteral("M3"),
+                                       QStringLiteral("Box"), QStringLiteral("Unit/Ekor"),
+                                       QStringLiteral("Jml Bongkar"), QStringLiteral("Jml Muat")};
+    int ppkbSnrf = 3100001;
+    for (int i = 0; i < o.ppkb; ++i) {
+        const int ai = int(r.bounded(qsizetype(agents.size())));
+        const Agent& a = agents[ai];
+        const Ship& sh = fleet[ai][int(r.bounded(qsizetype(fleet[ai].size())))];
+        const QDate entry = o.firstDay.addDays(r.bounded(o.days));
+        const QString status = pick(r, kPpkbStatuses);
+        const bool sent = status >= QLatin1String("02");
+        const QDate tiba = entry.addDays(1 + r.bounded(5));
+        const QString noaju = a.code + QStringLiteral("-") + six(i + 1);
+        header.row({noaju, QStringLiteral("Dokumen Awal"), pick(r, kMovements), dmy(entry), hhmm(r), status,
+                    QStringLiteral("01"), sent ? QStringLiteral("%1").arg(ppkbSnrf++, 8, 10, QLatin1Char('0')) : null,
+                    sent ? dmy(entry.addDays(1)) : null, sent ? hhmm(r) : null, six(1 + r.bounded(99999)),
+                    dmy(entry.addDays(-1)), sh.name, sh.reg, sh.flag, a.name, sh.grt, sh.grt * 1.6, sh.loa, sh.haluan,
+                    sh.buritan, a.code, a.name.left(20), a.address, a.name, QStringLiteral("Ton/Box"),
+                    QStringLiteral("Ton/Box"), double(r.bounded(5000)), double(r.bounded(5000)), pick(r, foreign),
+                    pick(r, domestic), dmy(tiba), hhmm(r), dmy(tiba.addDays(1 + r.bounded(4))), hhmm(r),
+                    QStringLiteral("L A U T"), QStringLiteral("L A U T"),
+                    status == QLatin1String("05") ? QStringLiteral("PPKB%1").arg(i + 1, 8, 10, QLatin1Char('0')) : null});
+        for (int id = 1; id <= 10; ++id) {
+            const bool used = id == 1 || id == 9 || id == 10;
+            const QString n = used ? QString::number(r.bounded(1, 2000)) : QStringLiteral("0");
+            cargo.row({noaju, id, kUnits[id - 1], n, QStringLiteral("0"), used ? n : QStringLiteral("0"),
+                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+        }
+    }
+    s.ppkb = o.ppkb;
+
+    Insert plan(db, QStringLiteral("tblHeaderBayplanBkr"),
+                {QStringLiteral("noaju"), QStringLiteral("tgaju"), QStringLiteral("nobc10"), QStringLiteral("tgbc10"),
+                 QStringLiteral("kdto"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"), QStringLiteral("novoy"),
+                 QStringLiteral("bendera"), QStringLiteral("kdagen"), QStringLiteral("nmagen"),
+                 QStringLiteral("pelasal"), QStringLiteral("pelnext"), QStringLiteral("tgtiba"),
+                 QStringLiteral("jamtiba"), QStringLiteral("tgjalan"), QStringLiteral("jamjalan"),
+                 QStringLiteral("status"), QStringLiteral("tgkirim"), QStringLiteral("jamkirim"),
+                 QStringLiteral("snrf")});
+    Insert cell(db, QStringLiteral("tblDetilBayplanBkr"),
+                {QStringLiteral("noaju"), QStringLiteral("tgaju"), QStringLiteral("jnbarang"),
+                 QStringLiteral("lokasi_sel"), QStringLiteral("parent_sel"), QStringLiteral("nmbarang"),
+                 QStringLiteral("brbarang"), QStringLiteral("nocont"), QStringLiteral("brcont"),
+                 QStringLiteral("kdagenbrg"), QStringLiteral("nmagenbrg"), QStringLiteral("kdimdg"),
+                 QStringLiteral("pelmuat"), QStringLiteral("pelbkr"), QStringLiteral("pelkirim"),
+                 QStringLiteral("mode"), QStringLiteral("kdiso")});
+    static const QStringList kOwners = {QStringLiteral("MSKU"), QStringLiteral("TCLU"), QStringLiteral("SEGU"),
+                                        QStringLiteral("MSCU"), QStringLiteral("TGHU")};
+    static const QStringList kIso = {QStringLiteral("22G1"), QStringLiteral("45G1"), QStringLiteral("42G1"),
+                                     QStringLiteral("22R1")};
+    int planSnrf = 4100001;
+    int cells = 0;
+    for (int i = 0; i < o.bayplans; ++i) {
+        const int ai = int(r.bounded(qsizetype(agents.size())));
+        const Agent& a = agents[ai];
+        const Ship& sh = fleet[ai][int(r.bounded(qsizetype(fleet[ai].size())))];
+        const QDate tgaju = o.firstDay.addDays(r.bounded(o.days));
+        const QString status = pick(r, kPpkbStatuses);
+        const bool sent = status >= QLatin1String("02");
+        const QString noaju = QStringLiteral("%1").arg(i + 1, 10, 10, QLatin1Char('0'));
+        const QString day = dmy(tgaju);
+        const QString from = pick(r, foreign);
+        plan.row({noaju, day, six(1 + r.bounded(99999)), dmy(tgaju.addDays(-2)), QStringLiteral("TO001"), sh.reg,
+                  sh.name, QStringLiteral("V%1").arg(r.bounded(1, 999)), sh.flag, a.code, a.name, from,
+                  pick(r, domestic), dmy(tgaju.addDays(1)), hhmm(r), dmy(tgaju.addDays(2)), hhmm(r), status,
+                  sent ? dmy(tgaju) : null, sent ? hhmm(r) : null,
+                  sent ? QStringLiteral("%1").arg(planSnrf++, 8, 10, QLatin1Char('0')) : null});
+        // Bays 001, 003, …; rows 01-12; tiers 02-10 on deck, 82-90 below.
+        int k = 0;
+        for (int bay = 1; k < o.bayplanCells; bay += 2)
+            for (int row = 1; row <= 12 && k < o.bayplanCells; ++row)
+                for (int tier : {2, 4, 6, 8, 10, 82, 84, 86, 88, 90}) {
+                    if (k >= o.bayplanCells)
+                        break;
+                    const QString at = QStringLiteral("%1%2%3").arg(bay, 3, 10, QLatin1Char('0'))
+                                           .arg(row, 2, 10, QLatin1Char('0')).arg(tier, 2, 10, QLatin1Char('0'));
+                    const QString nocont = pick(r, kOwners) + QStringLiteral("%1").arg(r.bounded(10000000), 7, 10,
+                                                                                      QLatin1Char('0'));
+                    const bool breakbulk = r.bounded(10) == 0;
+                    const double weight = 2000 + r.bounded(28000);
+                    cell.row({noaju, day, breakbulk ? QStringLiteral("5") : QStringLiteral("4"), at, at,
+                              breakbulk ? QStringLiteral("MESIN INDUSTRI") : null, breakbulk ? QVariant(weight) : QVariant(),
+                              nocont, weight, a.code, a.name, null, from, QStringLiteral("IDTPP"), from,
+                              r.bounded(5) == 0 ? QStringLiteral("EMPTY") : QStringLiteral("FULL"), pick(r, kIso)});
+                    ++k;
+                    ++cells;
+                }
+    }
+    s.bayplans = o.bayplans;
+    s.bayplanCells = cells;
+
+    // The one settings row: its counters past the numbers made here.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE tblSetting SET noppkb = ?, nobaybkr = ?"));
+    q.addBindValue(six(o.ppkb + 1));
+    q.addBindValue(QStringLiteral("%1").arg(o.bayplans + 1, 10, 10, QLatin1Char('0')));
+    if (!q.exec())
+        Database::raise(q.lastError(), QStringLiteral("tblSetting"));
+}
 }  // namespace
 
 SyntheticDb::Options SyntheticDb::Options::longShape() const
@@ -327,7 +460,8 @@ QString SyntheticDb::Options::key() const
         + QStringLiteral("-%1-%2-%3-%4-%5-%6")
               .arg(thousandManifestPos).arg(containersPerPos).arg(firstDay.toString(Qt::ISODate)).arg(days).arg(seed)
               .arg(QStringLiteral(__DATE__ " " __TIME__))
-        + (longestTexts ? QStringLiteral("-longest") : QString()) + (timeOrdered ? QStringLiteral("-timed") : QString());
+        + (longestTexts ? QStringLiteral("-longest") : QString()) + (timeOrdered ? QStringLiteral("-timed") : QString())
+        + (ppkb || bayplans ? QStringLiteral("-p%1-b%2-%3").arg(ppkb).arg(bayplans).arg(bayplanCells) : QString());
 }
 
 QByteArray SyntheticDb::toJson(const Summary& s)
@@ -338,7 +472,8 @@ QByteArray SyntheticDb::toJson(const Summary& s)
                   {"longJkspKdagen", s.longJkspKdagen}, {"longJkspTgaju", s.longJkspTgaju.toString(Qt::ISODate)},
                   {"manifests", s.manifests}, {"manifestPos", s.manifestPos}, {"containers", s.containers},
                   {"bigManifestCar", s.bigManifestCar}, {"thousandManifestCar", s.thousandManifestCar},
-                  {"outwardManifestCar", s.outwardManifestCar}};
+                  {"outwardManifestCar", s.outwardManifestCar}, {"ppkb", s.ppkb}, {"bayplans", s.bayplans},
+                  {"bayplanCells", s.bayplanCells}};
     return QJsonDocument(o).toJson();
 }
 
@@ -364,6 +499,9 @@ SyntheticDb::Summary SyntheticDb::fromJson(const QByteArray& json)
     s.bigManifestCar = o.value("bigManifestCar").toString();
     s.thousandManifestCar = o.value("thousandManifestCar").toString();
     s.outwardManifestCar = o.value("outwardManifestCar").toString();
+    s.ppkb = o.value("ppkb").toInt();
+    s.bayplans = o.value("bayplans").toInt();
+    s.bayplanCells = o.value("bayplanCells").toInt();
     return s;
 }
 
@@ -595,6 +733,8 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
     }
     if (o.manifests > 0)
         fillManifests(db, o, r, rkspCars, s);
+    if (o.ppkb > 0 || o.bayplans > 0)
+        fillPpkbAndBayplans(db, o, r, agents, fleet, domestic, foreign, s);
     // No ANALYZE: the program never runs it, so the planner sees what it
     // sees in an office.
     t.commit();

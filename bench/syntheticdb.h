@@ -30,6 +30,12 @@ struct Options
     int bigManifestPos = 0;    // pos rows of the first inward manifest
     int thousandManifestPos = 0;  // pos rows of the second, inward too
     int containersPerPos = 3;
+    // PPKB service requests of the agents' ships, each with its ten cargo
+    // rows, and bay plans with their container cells (a tenth of them
+    // breakbulk in a container, each over two cells).
+    int ppkb = 0;
+    int bayplans = 0;
+    int bayplanCells = 0;      // cells of every bay plan
     QDate firstDay{2021, 1, 4};
     int days = 3 * 365;        // agenda dates fall in [firstDay, firstDay + days)
     quint32 seed = 20240115;
@@ -73,6 +79,7 @@ struct Summary
     QString longJkspCar, longJkspNoaju, longJkspKdkpbc, longJkspKdagen;
     QDate longJkspTgaju;
     int manifests = 0, manifestPos = 0, containers = 0;
+    int ppkb = 0, bayplans = 0, bayplanCells = 0;
     // The big inward manifest (group 01I) and an outward one of about the
     // average size.
     QString bigManifestCar, thousandManifestCar, outwardManifestCar;
@@ -85,7 +92,8 @@ Summary fromJson(const QByteArray& json);
 // Writes the rows into an open database that holds the delivered schema and
 // no documents yet: the settings row (counters after the generated numbers,
 // translator folder TRENVIK/), one user, agents, partners of every customs
-// office, ships, RKSPs and JKSPs. Bound statements in one transaction.
+// office, ships, RKSPs and JKSPs, and the manifests, PPKBs and bay plans the
+// options ask for. Bound statements in one transaction.
 // Throws KavError.
 Summary fill(QSqlDatabase db, const Options& options = Options());
 
