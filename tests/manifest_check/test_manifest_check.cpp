@@ -608,6 +608,11 @@ void TestManifestCheck::splitRefused_data()
         << "21" << "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
                    "('04030012345620240301000001', '01I', '0007', '00', '00', 'ABCU1234567')"
         << "" << "" << int(ManifestSplit::Outcome::Done) << "";
+    QTest::newRow("sub-sub part stored with a blank after its sub number")
+        << "21" << "INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES "
+                   "('04030012345620240301000001', '01I', '0007', '01 ', '02', '0101')"
+        << "01" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
     QTest::newRow("sub-sub number stored without its zero")
         << "21" << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES "
                    "('04030012345620240301000001', '01I', '0007', '01', '3')"

@@ -260,6 +260,14 @@ void TestManifestText::refusesWhatDoesNotFit_data()
                                             << QStringLiteral("pos 0001, tanggal B/L");
     QTest::newRow("weight with a comma") << QStringLiteral("UPDATE tblInManDetil SET bruto = '12,5' WHERE nopos = '0002'")
                                          << QStringLiteral("pos 0002, bruto");
+    // The upload reads a document's office and number from six columns
+    // each: cut to them, they would name another document.
+    QTest::newRow("document number of 7 characters")
+        << QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567' WHERE nopos = '0001'")
+        << QStringLiteral("pos 0001, nomor dokumen lebih dari 6 karakter: \"1234567\"");
+    QTest::newRow("document office of 7 characters")
+        << QStringLiteral("UPDATE tblInManDokumen SET dokkpbc = '0403001' WHERE nopos = '0001'")
+        << QStringLiteral("pos 0001, KPBC dokumen lebih dari 6 karakter");
     QTest::newRow("text outside the code page") << QStringLiteral("UPDATE tblInManDetil SET alconsg = 'JL. 中' WHERE nopos = '0001'")
                                                 << QStringLiteral("pos 0001, alconsg");
 }

@@ -355,6 +355,11 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse_data()
     QTest::newRow("rows of sub-sub parts left without their part")
         << "01I" << "000102" << QStringList{"02/", "C:02/04", "H:03/09"} << "subpos = '02' AND subsubpos = ''"
         << QStringList{"02/05", "02/06", "02/07"};
+    // A sub-sub part whose sub number an older database stored with a
+    // blank after it is a part of sub-pos 02 all the same.
+    QTest::newRow("sub-sub parts stored with a blank after their sub number")
+        << "01I" << "000102" << QStringList{"02/", "02 /04", "D:02 /06"} << "subpos = '02' AND subsubpos = ''"
+        << QStringList{"02/07", "02/08", "02/09"};
 }
 
 void TestManifestSplitImport::numbersOnFromTheHighestInUse()
@@ -434,6 +439,8 @@ void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks_data()
     // The entry window's split numbers the parts of a pos stored 00 in subsubpos.
     QTest::newRow("pos 00/00, its part 00/01") << "00/00" << "00/01" << "0001" << QStringList{"02/", "03/", "04/"};
     QTest::newRow("sub-pos 02/00") << "02/00" << "02/01" << "000102" << QStringList{"02/02", "02/03", "02/04"};
+    QTest::newRow("sub-pos 02, its part stored 02 /01")
+        << "02/" << "02 /01" << "000102" << QStringList{"02/02", "02/03", "02/04"};
 }
 
 void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks()

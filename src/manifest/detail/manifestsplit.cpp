@@ -78,6 +78,22 @@ ManifestSplit::Answer ManifestSplit::readCount(const QString& answer, int* n)
     return Answer::Valid;
 }
 
+QList<std::pair<QString, QString>> ManifestSplit::subNumbersInUse(const ManifestTables& t, const QString& car,
+                                                                  const QString& kdgrup, const QString& nopos)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                       "UNION ALL SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                       "UNION ALL SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND pos = ? "
+                       "UNION ALL SELECT subpos, subsubpos FROM %4 WHERE car = ? AND kdgrup = ? AND nopos = ?")
+            .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen),
+        {car, kdgrup, nopos, car, kdgrup, nopos, car, kdgrup, nopos, car, kdgrup, nopos});
+    QList<std::pair<QString, QString>> inUse;
+    while (q.next())
+        inUse.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
+    return inUse;
+}
+
 QString ManifestSplit::partNumber(int k) { return (QStringLiteral("00") + QString::number(k)).right(2); }
 
 ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const ManifestPosKey& key, int n)
@@ -133,23 +149,7 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
 
     const QString subpos = TextOrNull(pos->value(QStringLiteral("subpos")));
     const bool ofSubPos = !subpos.isEmpty();
-    // The sub numbers in use under the pos number: its rows', and those of
-    // the containers, HS codes and documents of the pos number, which an
-    // older database may have left without their part's row (a part made
-    // under that number would take them as its own).
-    QList<std::pair<QString, QString>> inUse;
-    for (const QSqlRecord& r : rows)
-        inUse.append({TextOrNull(r.value(QStringLiteral("subpos"))), TextOrNull(r.value(QStringLiteral("subsubpos")))});
-    {
-        QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                           "UNION SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND pos = ? "
-                           "UNION SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND nopos = ?")
-                .arg(t.tblContainer, t.tblhs, t.tblDokumen),
-            {key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos});
-        while (q.next())
-            inUse.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
-    }
+    const QList<std::pair<QString, QString>> inUse = subNumbersInUse(t, key.car, key.kdgrup, key.nopos);
     for (int k = 1; k <= n; ++k) {
         for (const auto& [stored, storedSub] : inUse) {
             const QString s = stored.trimmed();

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
@@ -34,6 +36,15 @@ bool statusAllowsSplit(const QString& statusWord);
 // rounded to the nearest whole number, halves to even.
 enum class Answer { Silent, OutOfRange, Valid };
 Answer readCount(const QString& answer, int* n);
+
+// The sub numbers (subpos, subsubpos; Null as empty text) in use under a
+// pos number: those of its rows and of the containers, HS codes and
+// documents stored under it, which an older database may have left without
+// their part's row (a part made under that number would take them as its
+// own). One pair per stored row, as stored: callers compare them trimmed,
+// so a number stored with blanks around it counts as the same number.
+QList<std::pair<QString, QString>> subNumbersInUse(const ManifestTables& tables, const QString& car, const QString& kdgrup,
+                                                    const QString& nopos);
 
 // k as two digits ("01" to "99").
 QString partNumber(int k);

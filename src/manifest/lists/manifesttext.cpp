@@ -65,6 +65,17 @@ QString fit(const QVariant& v, int width, const QString& label)
     return rtrim(CutText(str(v), width, label));
 }
 
+// A value that stands in its columns whole or not at all: a document's
+// office and number are read back from their columns, and one cut to them
+// would name another document. A longer one is refused.
+QString whole(const QVariant& v, int width, const QString& label)
+{
+    const QString s = rtrim(StoredText(str(v), label));
+    if (s.size() > width)
+        refuse(QStringLiteral("%1 lebih dari %2 karakter: \"%3\".").arg(label).arg(width).arg(s));
+    return s;
+}
+
 // A count as zero-filled digits; Null stays blank.
 QString count(const QVariant& v, int width, const QString& label)
 {
@@ -261,8 +272,8 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
         }
         for (const QSqlRecord& d : pr.documents)
             p.documents << Document{documentKind(v(d, "dokkode")),
-                                    fit(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
-                                    fit(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
+                                    whole(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
+                                    whole(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
                                     date(v(d, "doktg"), label(QStringLiteral("tanggal dokumen")))};
         for (const QSqlRecord& c : pr.containers)
             p.containers << Container{fit(v(c, "nopos"), 4, label(QStringLiteral("nomor pos kontainer"))),

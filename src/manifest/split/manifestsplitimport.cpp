@@ -115,7 +115,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         {
             QSqlQuery parts = Database::exec(
                 QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
-                    + (subSubLevel ? QStringLiteral("subpos = ? AND NOT ") + noSubSub : partOfPlainPos),
+                    + (subSubLevel ? QStringLiteral("trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE AND NOT ") + noSubSub : partOfPlainPos),
                 subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
                             : QVariantList{chosen.car, chosen.kdgrup, nopos});
             while (parts.next()) {
@@ -176,25 +176,16 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // containers, HS codes and documents of the pos number hold numbers
         // too: those an older database left without their part's row would
         // become a new part's own.
-        const QString inUseOf =
-            subSubLevel ? QStringLiteral("SELECT '', subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? AND subpos = ?")
-                        : QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ?");
-        QStringList selects;
-        QVariantList binds;
-        for (const auto& [table, column] : {std::pair{"tblInManDetil", "nopos"}, std::pair{"tblInManContainer", "nopos"},
-                                            std::pair{"tblInManHS", "pos"}, std::pair{"tblInManDokumen", "nopos"}}) {
-            selects << inUseOf.arg(QLatin1String(table), QLatin1String(column));
-            binds << chosen.car << chosen.kdgrup << nopos;
-            if (subSubLevel)
-                binds << subpos;
-        }
-        QSqlQuery numbers = Database::exec(selects.join(QStringLiteral(" UNION ALL ")), binds);
         double highest = 0;
-        while (numbers.next()) {
-            const QString sub = text(numbers.value(0));
-            highest = std::max(highest, Val(PlainPos::noPart(sub) ? text(numbers.value(1)) : sub));
+        for (const auto& [sub, subsub] :
+             ManifestSplit::subNumbersInUse(ManifestTables::of(ManifestDirection::Inward), chosen.car, chosen.kdgrup, nopos)) {
+            if (subSubLevel) {
+                if (sub.trimmed() == subpos.trimmed())
+                    highest = std::max(highest, Val(subsub));
+            } else {
+                highest = std::max(highest, Val(PlainPos::noPart(sub) ? subsub : sub));
+            }
         }
-        numbers.finish();
         const int inUse = int(std::min(highest, double(kMaxNumber + 1)));
         if (inUse + count > kMaxNumber)
             return refused(Outcome::TooMany,
