@@ -30,6 +30,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 #include "reports/ui_reportpreview.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ private slots:
     void printDialogPrints();
     void printDialogFollowsTheKeyboard();
     void printDialogTakesTheNumberAsStored();
+    void nilPrintOfAManifestGivenPosWhileAsked();
     void printFromEntryWindow();
     void printButtonGoesByWindowMode_data();
     void printButtonGoesByWindowMode();
@@ -306,6 +308,45 @@ void TestManifestPrintWindows::printDialogPrints()
     QVERIFY(!w->bNihil);
     QCOMPARE(groups->item(0)->text().left(3), QStringLiteral("01I"));
     w->close();
+}
+
+// The nil manifest chosen, and another copy of the program stores a pos
+// under it while the question is open: the answer prints no nil page of a
+// manifest that now carries cargo; the groups are shown again.
+void TestManifestPrintWindows::nilPrintOfAManifestGivenPosWhileAsked()
+{
+    PrintFixture f;
+    OtherCopyProcess other(f.home);
+    for (const char* command : {"mnuPrintManifest", "mnprintimpos"}) {
+        f.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nihil = -1, lengkap = -1 WHERE car = ?"), {kCarB});
+        FrmCetakManifes* w = f.open(command);
+        auto* manifests = w->widgets().ListManhReady;
+        manifests->setCurrentRow(1);
+        w->ChooseManifest();
+        QVERIFY(w->bNihil);
+        f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+        f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
+        f.script.clear();
+        int stored = -1;
+        f.script.answer(MsgBoxResult::OK).meanwhile([&] {
+            stored = other.run({QStringLiteral("pos-add"), QStringLiteral("IN"), kCarB, QStringLiteral("01I"),
+                                QStringLiteral("0001"), QStringLiteral("nobl=BLBARU")});
+        });
+        w->widgets().cmdproses->click();
+        QVERIFY2(stored == 0, qPrintable(other.error()));
+        QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
+        QCOMPARE(f.script.prompts().value(1),
+                 QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
+                                "Pilih kelompoknya, lalu cetak lagi."));
+        QCOMPARE(f.previews(), 0);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT car FROM tbltmpdatasourceman")).toString(), QStringLiteral("OLD"));
+        QVERIFY(w->isVisible() && w->isEnabled());
+        QVERIFY(!w->bNihil);
+        QCOMPARE(f.lines(w->widgets().ListGrupinManifes).value(0).left(3), QStringLiteral("01I"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A manifest whose number is stored with a blank after it (an older

@@ -10,6 +10,7 @@
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/print/terbilang.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -84,6 +85,10 @@ public:
         // reads would print totals of one state over the rows of another.
         // Nothing lets events pass until it ends.
         Transaction read(Transaction::ReadOnly);
+        if (m_r.nihil && !ManifestQueries::usedGroups(m_r.tables.detil, m_r.car).isEmpty()) {
+            m_notices << Notice::msgBox(NilWithPosMessage(), MsgBoxFlag::Information, MsgTitle());
+            throw NilWithPos();
+        }
         header();
         if (!m_r.nihil) {
             // The notifying company and the agent's notifier sign every page.
@@ -301,6 +306,12 @@ private:
 Report Prepare(const Request& request, Notices& notices, const QDateTime& now, Rows rows)
 {
     return Run(request, now, notices, rows).prepare();
+}
+
+QString NilWithPosMessage()
+{
+    return QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
+                          "Pilih kelompoknya, lalu cetak lagi.");
 }
 
 QString SplitCar(const QString& car)
