@@ -1,5 +1,6 @@
 #include "manifest/print/sspcp.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -52,6 +53,16 @@ QString FeeKind(const QVariant& hjmlbl)
     }
 }
 
+QString WholeRupiah(const QString& fee)
+{
+    // The amount is kept as the installation typed it: blanks around it
+    // and a decimal part of zeros do not change the rupiah the figures
+    // print, so the words say them too.
+    static const QRegularExpression whole(QStringLiteral("^([0-9]+)(\\.0*)?$"));
+    const QRegularExpressionMatch m = whole.match(fee.trimmed());
+    return m.hasMatch() ? m.captured(1) : fee;
+}
+
 QString GetBesarPnbp(const QVariant& hjmlbl)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT besarpnbp FROM tblpnbp WHERE jnspnbp = ? ORDER BY rowid"),
@@ -88,7 +99,7 @@ std::optional<Report> BuildSlip(const QString& kindText, const QString& car)
     const QString figures = fee.isEmpty() ? QString() : Format(QVariant(fee), QStringLiteral("###,###,###.00"));
     report.setCaption(kDetail, QStringLiteral("lblPNBP"), figures);
     report.setCaption(kDetail, QStringLiteral("lbljmlbayar"), figures);
-    report.setCaption(kDetail, QStringLiteral("lblTerbilang"), Terbilang(fee) + QStringLiteral("Rupiah"));
+    report.setCaption(kDetail, QStringLiteral("lblTerbilang"), Terbilang(WholeRupiah(fee)) + QStringLiteral("Rupiah"));
     return report;
 }
 
