@@ -312,19 +312,32 @@ void TestManifestPrintWindows::printDialogPrints()
 
 // The nil manifest chosen, and another copy of the program stores a pos
 // under it while the question is open: the answer prints no nil page of a
-// manifest that now carries cargo; the groups are shown again.
+// manifest that now carries cargo; the groups are shown again. The print
+// dialog in both modes and the entry window's print dialog.
 void TestManifestPrintWindows::nilPrintOfAManifestGivenPosWhileAsked()
 {
     PrintFixture f;
     OtherCopyProcess other(f.home);
-    for (const char* command : {"mnuPrintManifest", "mnprintimpos"}) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto* entry = qobject_cast<frmManifest*>(
+        registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
+    QVERIFY(entry);
+    EditMode::instance().setActiveWindowProvider([entry] { return static_cast<QObject*>(entry); });
+    for (const char* command : {"mnuPrintManifest", "mnprintimpos", "entry window"}) {
         f.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
         f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nihil = -1, lengkap = -1 WHERE car = ?"), {kCarB});
-        FrmCetakManifes* w = f.open(command);
-        auto* manifests = w->widgets().ListManhReady;
-        manifests->setCurrentRow(1);
-        w->ChooseManifest();
-        QVERIFY(w->bNihil);
+        ManifestPrintDialog* w = nullptr;
+        if (QLatin1String(command) == QLatin1String("entry window")) {
+            entry->showManifest(kCarB);
+            entry->widgets().cmd_print->click();
+            w = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
+        } else {
+            w = f.open(command);
+            child<QListWidget>(w, QStringLiteral("ListManhReady"))->setCurrentRow(1);
+            w->ChooseManifest();
+        }
+        QVERIFY2(w && w->bNihil, command);
+        auto* groups = child<QListWidget>(w, QStringLiteral("ListGrupinManifes"));
         f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
         f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
         f.script.clear();
@@ -333,7 +346,7 @@ void TestManifestPrintWindows::nilPrintOfAManifestGivenPosWhileAsked()
             stored = other.run({QStringLiteral("pos-add"), QStringLiteral("IN"), kCarB, QStringLiteral("01I"),
                                 QStringLiteral("0001"), QStringLiteral("nobl=BLBARU")});
         });
-        w->widgets().cmdproses->click();
+        child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
         QVERIFY2(stored == 0, qPrintable(other.error()));
         QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
         QCOMPARE(f.script.prompts().value(1),
@@ -343,10 +356,11 @@ void TestManifestPrintWindows::nilPrintOfAManifestGivenPosWhileAsked()
         QCOMPARE(f.home.scalar(QStringLiteral("SELECT car FROM tbltmpdatasourceman")).toString(), QStringLiteral("OLD"));
         QVERIFY(w->isVisible() && w->isEnabled());
         QVERIFY(!w->bNihil);
-        QCOMPARE(f.lines(w->widgets().ListGrupinManifes).value(0).left(3), QStringLiteral("01I"));
+        QCOMPARE(f.lines(groups).value(0).left(3), QStringLiteral("01I"));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    entry->close();
 }
 
 // A manifest whose number is stored with a blank after it (an older
