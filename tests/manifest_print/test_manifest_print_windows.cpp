@@ -166,6 +166,13 @@ void TestManifestPrintWindows::sspcpWindow()
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 1);
     QCOMPARE(lv->topLevelItem(0)->text(0), kCarB);
+    // A number holding letters is found whatever their case.
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk) VALUES ('040300ABC12320240304000004', '00', 'KM HURUF')"));
+    txt->setText(QStringLiteral("abc123"));
+    w->SearchManifestList();
+    QCOMPARE(lv->topLevelItemCount(), 1);
+    QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("040300ABC12320240304000004"));
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE nmangk = 'KM HURUF'"));
     txt->clear();
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 2);

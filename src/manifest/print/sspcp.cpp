@@ -28,8 +28,9 @@ QList<ManifestLine> ManifestList(const QString& kindText, const QString& search)
     QString sql = QStringLiteral("SELECT car, nmangk, status FROM %1").arg(HeaderTable(kindText));
     QVariantList binds;
     if (!search.isEmpty()) {
-        // The typed text is matched as it stands, its "%" and "_" included.
-        sql += QStringLiteral(" WHERE instr(car, ?) > 0");
+        // The typed text is matched as it stands, its "%" and "_" included,
+        // and without regard to case, as the database compares the number.
+        sql += QStringLiteral(" WHERE instr(upper(car), upper(?)) > 0");
         binds << search;
     }
     QSqlQuery q = Database::exec(sql + QStringLiteral(" ORDER BY car ASC"), binds);
