@@ -38,6 +38,8 @@ private slots:
     void sspcpFee();
     void sspcpSlip();
     void sspcpSlipEdges();
+    void sspcpFeeInWords_data();
+    void sspcpFeeInWords();
 };
 
 void TestManifestPrint::terbilang_data()
@@ -268,6 +270,35 @@ void TestManifestPrint::sspcpSlipEdges()
     // A number with a quote matches nothing and breaks nothing.
     QVERIFY(!Sspcp::BuildSlip(QStringLiteral("Inward Manifest"), QStringLiteral("x' OR '1'='1")));
     QVERIFY(!Sspcp::BuildSlip(QStringLiteral("Inward Manifest"), kCarC));
+}
+
+// The fee as the installation stored it (a text filled outside the
+// program): the slip's amount in words says the amount its figures say.
+void TestManifestPrint::sspcpFeeInWords_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("figures");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("digits") << "50000" << "50,000.00" << "Lima Puluh Ribu Rupiah";
+    QTest::newRow("blanks around") << " 50000 " << "50,000.00" << "Lima Puluh Ribu Rupiah";
+    QTest::newRow("zero decimals") << "50000.00" << "50,000.00" << "Lima Puluh Ribu Rupiah";
+    QTest::newRow("one zero decimal") << "1500000.0" << "1,500,000.00" << "Satu Juta Lima Ratus Ribu Rupiah";
+    QTest::newRow("leading zero") << "020000" << "20,000.00" << "Dua Puluh Ribu Rupiah";
+}
+
+void TestManifestPrint::sspcpFeeInWords()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, figures);
+    QFETCH(QString, words);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblpnbp (jnspnbp, besarpnbp) VALUES ('D2', ?)"), {stored});
+    auto slip = Sspcp::BuildSlip(QStringLiteral("Inward Manifest"), kCarA);
+    QVERIFY(slip);
+    QCOMPARE(slip->control(QStringLiteral("detail"), QStringLiteral("lblPNBP")).caption, figures);
+    QCOMPARE(slip->control(QStringLiteral("detail"), QStringLiteral("lbljmlbayar")).caption, figures);
+    QCOMPARE(slip->control(QStringLiteral("detail"), QStringLiteral("lblTerbilang")).caption, words);
 }
 
 QTEST_GUILESS_MAIN(TestManifestPrint)

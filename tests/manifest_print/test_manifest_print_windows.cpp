@@ -30,6 +30,7 @@
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 #include "reports/ui_reportpreview.h"
+#include "othercopyprocess.h"
 #include "testhome.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ private slots:
     void printDialogPrints();
     void printDialogFollowsTheKeyboard();
     void printDialogTakesTheNumberAsStored();
+    void nilPrintOfAManifestGivenPosWhileAsked();
     void printFromEntryWindow();
     void printButtonGoesByWindowMode_data();
     void printButtonGoesByWindowMode();
@@ -164,6 +166,13 @@ void TestManifestPrintWindows::sspcpWindow()
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 1);
     QCOMPARE(lv->topLevelItem(0)->text(0), kCarB);
+    // A number holding letters is found whatever their case.
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk) VALUES ('040300ABC12320240304000004', '00', 'KM HURUF')"));
+    txt->setText(QStringLiteral("abc123"));
+    w->SearchManifestList();
+    QCOMPARE(lv->topLevelItemCount(), 1);
+    QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("040300ABC12320240304000004"));
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader WHERE nmangk = 'KM HURUF'"));
     txt->clear();
     w->SearchManifestList();
     QCOMPARE(lv->topLevelItemCount(), 2);
@@ -306,6 +315,59 @@ void TestManifestPrintWindows::printDialogPrints()
     QVERIFY(!w->bNihil);
     QCOMPARE(groups->item(0)->text().left(3), QStringLiteral("01I"));
     w->close();
+}
+
+// The nil manifest chosen, and another copy of the program stores a pos
+// under it while the question is open: the answer prints no nil page of a
+// manifest that now carries cargo; the groups are shown again. The print
+// dialog in both modes and the entry window's print dialog.
+void TestManifestPrintWindows::nilPrintOfAManifestGivenPosWhileAsked()
+{
+    PrintFixture f;
+    OtherCopyProcess other(f.home);
+    WindowRegistry& registry = WindowRegistry::instance();
+    auto* entry = qobject_cast<frmManifest*>(
+        registry.load(QStringLiteral("frmManifest"), QVariant::fromValue(ManifestEntryMode::Inward)));
+    QVERIFY(entry);
+    EditMode::instance().setActiveWindowProvider([entry] { return static_cast<QObject*>(entry); });
+    for (const char* command : {"mnuPrintManifest", "mnprintimpos", "entry window"}) {
+        f.home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE car = ?"), {kCarB});
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nihil = -1, lengkap = -1 WHERE car = ?"), {kCarB});
+        ManifestPrintDialog* w = nullptr;
+        if (QLatin1String(command) == QLatin1String("entry window")) {
+            entry->showManifest(kCarB);
+            entry->widgets().cmd_print->click();
+            w = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
+        } else {
+            w = f.open(command);
+            child<QListWidget>(w, QStringLiteral("ListManhReady"))->setCurrentRow(1);
+            w->ChooseManifest();
+        }
+        QVERIFY2(w && w->bNihil, command);
+        auto* groups = child<QListWidget>(w, QStringLiteral("ListGrupinManifes"));
+        f.home.exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+        f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
+        f.script.clear();
+        int stored = -1;
+        f.script.answer(MsgBoxResult::OK).meanwhile([&] {
+            stored = other.run({QStringLiteral("pos-add"), QStringLiteral("IN"), kCarB, QStringLiteral("01I"),
+                                QStringLiteral("0001"), QStringLiteral("nobl=BLBARU")});
+        });
+        child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+        QVERIFY2(stored == 0, qPrintable(other.error()));
+        QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
+        QCOMPARE(f.script.prompts().value(1),
+                 QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
+                                "Pilih kelompoknya, lalu cetak lagi."));
+        QCOMPARE(f.previews(), 0);
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT car FROM tbltmpdatasourceman")).toString(), QStringLiteral("OLD"));
+        QVERIFY(w->isVisible() && w->isEnabled());
+        QVERIFY(!w->bNihil);
+        QCOMPARE(f.lines(groups).value(0).left(3), QStringLiteral("01I"));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    entry->close();
 }
 
 // A manifest whose number is stored with a blank after it (an older

@@ -11,6 +11,8 @@
 //                      the header page's "Hapus"
 //   pos-save <dir> <car> <group> <pos> <column>=<value>...
 //                      the pos page's "Simpan" of that pos with those columns
+//   pos-add <dir> <car> <group> <pos> <column>=<value>...
+//                      the same, of a pos added ("Baru")
 //   pos-delete <dir> <car> <group> <pos>
 //                      the pos page's "Hapus" (the later pos numbers close up)
 //   pos-split <dir> <car> <group> <pos> <subpos> <subsubpos> <n>
@@ -474,9 +476,10 @@ int main(int argc, char** argv)
             const ManifestDelete::Result r = ManifestDelete::deleteManifest(mode.tables, car);
             return r == ManifestDelete::Result::Deleted ? 0 : refused(QStringLiteral("not deleted"));
         }
-        if (action == QLatin1String("pos-save") && args.size() > 6) {
+        if ((action == QLatin1String("pos-save") || action == QLatin1String("pos-add")) && args.size() > 6) {
             ManifestPos::SaveRequest r;
             r.direction = mode.direction;
+            r.adding = action == QLatin1String("pos-add");
             r.key = ManifestPosKey{car, args[5], args[6], QString(), QString()};
             r.columns = assignments(args, 7);
             r.user = QStringLiteral("AG1");

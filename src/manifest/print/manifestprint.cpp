@@ -83,10 +83,13 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint
 
     std::optional<Report> report;
     Notices told;
+    bool nilWithPos = false;
     try {
         // The preview shows its first page once its rows are formed; the
         // others are formed behind it.
         report = ManifestPrintRun::Prepare(r, told, QDateTime::currentDateTime(), ManifestPrintRun::Rows::AsLaidOut);
+    } catch (const ManifestPrintRun::NilWithPos&) {
+        nilWithPos = true;
     } catch (const KavError& e) {
         told << Notice::errorBox(e);
     }
@@ -97,6 +100,9 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog, const ListPrint
     if (dialog) {
         frameOf(dialog)->show();
         dialog->setEnabled(true);
+        // The groups it carries now, for a choice.
+        if (nilWithPos)
+            dialog->ChooseManifest();
     }
     if (report) {
         try {

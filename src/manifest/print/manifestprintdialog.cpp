@@ -4,6 +4,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprint.h"
+#include "manifest/print/manifestprintrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/record/manifestqueries.h"
@@ -272,9 +273,7 @@ void ManifestPrintDialog::Cetak()
     // has. The groups are shown again for a choice.
     try {
         if (bNihil && !ManifestQueries::usedGroups(m_tables.detil, strCarDipilih).isEmpty()) {
-            MsgBox(QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
-                                  "Pilih kelompoknya, lalu cetak lagi."),
-                   MsgBoxFlag::Information, MsgTitle());
+            MsgBox(ManifestPrintRun::NilWithPosMessage(), MsgBoxFlag::Information, MsgTitle());
             ChooseManifest();
             return;
         }

@@ -6,10 +6,12 @@
 #include <QSqlRecord>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
+#include "manifest/record/manifestqueries.h"
 #include "manifest/print/terbilang.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -75,15 +77,27 @@ public:
         m_report = Report::fromResource(m_r.nihil ? QStringLiteral("RptManifesNihil") : QStringLiteral("RptManifesDetil"));
         m_where = ManifestPrint::BuildCetakWhere(m_r.source, m_r.posRangeMode, m_r.car, m_r.group, m_r.range,
                                                  m_r.posListSql);
-        if (entry)
-            footer();
-        if (!m_r.nihil && m_rows == Rows::Whole && m_r.progress)
-            m_r.progress();
         // The header, its totals and the rows under them are read in one
         // transaction: another copy deleting or splitting a pos between the
         // reads would print totals of one state over the rows of another.
         // Nothing lets events pass until it ends.
-        Transaction read(Transaction::ReadOnly);
+        std::optional<Transaction> read;
+        if (m_r.nihil) {
+            // The nil page only while the manifest carries no pos, as it is
+            // stored now (the question may have been open a long time);
+            // refused before anything else is told.
+            read.emplace(Transaction::ReadOnly);
+            if (!ManifestQueries::usedGroups(m_r.tables.detil, m_r.car).isEmpty()) {
+                m_notices << Notice::msgBox(NilWithPosMessage(), MsgBoxFlag::Information, MsgTitle());
+                throw NilWithPos();
+            }
+        }
+        if (entry)
+            footer();
+        if (!m_r.nihil && m_rows == Rows::Whole && m_r.progress)
+            m_r.progress();
+        if (!read)
+            read.emplace(Transaction::ReadOnly);
         header();
         if (!m_r.nihil) {
             // The notifying company and the agent's notifier sign every page.
@@ -97,7 +111,7 @@ public:
                                          LoadedConfigMarks().mark003, m_r.progress},
                 m_rows == Rows::Whole);
         }
-        read.commit();
+        read->commit();
         if (!m_r.nihil) {
             if (m_rows == Rows::Whole)
                 m_formed = m_body->next(std::numeric_limits<int>::max());
@@ -301,6 +315,12 @@ private:
 Report Prepare(const Request& request, Notices& notices, const QDateTime& now, Rows rows)
 {
     return Run(request, now, notices, rows).prepare();
+}
+
+QString NilWithPosMessage()
+{
+    return QStringLiteral("Manifes ini sekarang sudah berisi pos, tidak dicetak sebagai manifes nihil.\r\n"
+                          "Pilih kelompoknya, lalu cetak lagi.");
 }
 
 QString SplitCar(const QString& car)

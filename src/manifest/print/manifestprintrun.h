@@ -57,6 +57,15 @@ enum class Rows {
 Report Prepare(const Request& request, Notices& notices, const QDateTime& now = QDateTime::currentDateTime(),
                Rows rows = Rows::Whole);
 
+// Thrown by Prepare for a nil print of a manifest that carries pos now
+// (stored after it was chosen, perhaps while the question was open): its
+// nil page would deny cargo it has. The reason is in the notices; no report.
+struct NilWithPos
+{
+};
+// The reason told, which the print dialog also tells before it asks.
+QString NilWithPosMessage();
+
 // The car cut 6-6-8-rest and joined by "-".
 QString SplitCar(const QString& car);
 

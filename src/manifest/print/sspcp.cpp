@@ -1,5 +1,6 @@
 #include "manifest/print/sspcp.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -27,8 +28,9 @@ QList<ManifestLine> ManifestList(const QString& kindText, const QString& search)
     QString sql = QStringLiteral("SELECT car, nmangk, status FROM %1").arg(HeaderTable(kindText));
     QVariantList binds;
     if (!search.isEmpty()) {
-        // The typed text is matched as it stands, its "%" and "_" included.
-        sql += QStringLiteral(" WHERE instr(car, ?) > 0");
+        // The typed text is matched as it stands, its "%" and "_" included,
+        // and without regard to case, as the database compares the number.
+        sql += QStringLiteral(" WHERE instr(upper(car), upper(?)) > 0");
         binds << search;
     }
     QSqlQuery q = Database::exec(sql + QStringLiteral(" ORDER BY car ASC"), binds);
@@ -50,6 +52,16 @@ QString FeeKind(const QVariant& hjmlbl)
         const double n = hjmlbl.toString().trimmed().toDouble(&ok);
         return ok && n >= 10 ? QStringLiteral("D2") : QStringLiteral("D1");
     }
+}
+
+QString WholeRupiah(const QString& fee)
+{
+    // The amount is kept as the installation typed it: blanks around it
+    // and a decimal part of zeros do not change the rupiah the figures
+    // print, so the words say them too.
+    static const QRegularExpression whole(QStringLiteral("^([0-9]+)(\\.0*)?$"));
+    const QRegularExpressionMatch m = whole.match(fee.trimmed());
+    return m.hasMatch() ? m.captured(1) : fee;
 }
 
 QString GetBesarPnbp(const QVariant& hjmlbl)
@@ -88,7 +100,7 @@ std::optional<Report> BuildSlip(const QString& kindText, const QString& car)
     const QString figures = fee.isEmpty() ? QString() : Format(QVariant(fee), QStringLiteral("###,###,###.00"));
     report.setCaption(kDetail, QStringLiteral("lblPNBP"), figures);
     report.setCaption(kDetail, QStringLiteral("lbljmlbayar"), figures);
-    report.setCaption(kDetail, QStringLiteral("lblTerbilang"), Terbilang(fee) + QStringLiteral("Rupiah"));
+    report.setCaption(kDetail, QStringLiteral("lblTerbilang"), Terbilang(WholeRupiah(fee)) + QStringLiteral("Rupiah"));
     return report;
 }
 

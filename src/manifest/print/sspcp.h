@@ -36,6 +36,11 @@ QString FeeKind(const QVariant& hjmlbl);
 // empty text when there is none.
 QString GetBesarPnbp(const QVariant& hjmlbl);
 
+// The whole rupiah of a stored fee for its words: the digits of a fee kept
+// with blanks around it or a decimal part of zeros; any other text as it
+// stands (Terbilang gives no words for it).
+QString WholeRupiah(const QString& fee);
+
 // The slip of the manifest `car` in the header table of that kind, its
 // labels filled; nothing when no header has that number.
 std::optional<Report> BuildSlip(const QString& kindText, const QString& car);
