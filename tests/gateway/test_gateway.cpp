@@ -274,6 +274,25 @@ void TestGateway::manifestFileGolden()
     QCOMPARE(lines.filter(QStringLiteral("DTL02HSC  8471")).size(), 2);
     QCOMPARE(lines.filter(QStringLiteral("DTL02DES  ")).size(), 2);  // Null description: empty text
     QCOMPARE(lines.filter(QStringLiteral("CNT01")).first(), QStringLiteral("CNT010001ABCU1234567              20F"));
+
+    // A recap row carries its series in columns 17-18 and its B/L count in
+    // 80-89, where a pos row has blanks.
+    const QString recapCar = QStringLiteral("04030012345620240301012346");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdkpbc, nmangk, tgtiba) VALUES (?, '01', '040300',"
+                             " 'KM REKAP', '2024-03-05')"),
+              {recapCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, serirekap, gjmbl, kpbcmuat, dpelmuat, bruto, volume,"
+                             " jmlcont, jmlkemas, jnkemas) VALUES (?, '03I', '01', 3, '04030', 'SGSIN', 700.25, 3.5, 1, 12,"
+                             " 'PK')"),
+              {recapCar});
+    const QString recapPath = home.file(QStringLiteral("outbox/") + GatewayManifestFile::FileName(recapCar, 0, true));
+    GatewayManifestFile::WriteGatewayFile(recapPath, recapCar, true);
+    const QByteArray recap = readBytes(recapPath);
+    compareGolden(recap, QStringLiteral("recap.mcln"));
+    const QString recapLine = splitCrLf(recap).at(1);
+    QCOMPARE(recapLine.mid(16, 3), QStringLiteral("01 "));
+    QCOMPARE(recapLine.mid(79, 10), QStringLiteral("3") + QString(9, u' '));
+    QCOMPARE(GatewayManifestFile::Read(recap, QStringLiteral("recap")).pos.at(0).gjmbl, QStringLiteral("3"));
 }
 
 void TestGateway::manifestFileRoundTrip()
