@@ -675,6 +675,10 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
             d.add(QStringLiteral("serirekap"), p.serirekap);
             d.add(QStringLiteral("gjmbl"), Val(p.gjmbl));
         }
+        // A split pos: its parts carry its amounts, and the totals count them
+        // in its place.
+        if (!p.npecah.isEmpty())
+            d.add(QStringLiteral("npecah"), Val(p.npecah));
         d.add(QStringLiteral("dpelmuat"), clientValue(p.dpelmuat));
         d.add(QStringLiteral("dpelbkr"), clientValue(p.dpelbkr));
         d.add(QStringLiteral("kpbcmuat"), clientValue(p.kpbcmuat));

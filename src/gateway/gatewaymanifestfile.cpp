@@ -124,7 +124,8 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                      + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")
                      + fit(p.dpelbkr, 5, car, "dpelbkr") + fit(p.kpbcbkr, 5, car, "kpbcbkr")
                      + fit(p.mothervessel, 40, car, "mothervessel")
-                     + (p.serirekap.trimmed().isEmpty() ? blanks(10) : number(p.gjmbl, 10, car, "gjmbl"))
+                     + (!p.serirekap.trimmed().isEmpty() ? number(p.gjmbl, 10, car, "gjmbl")
+                                                         : number(p.npecah, 10, car, "npecah"))
                      + fit(p.nobl, 20, car, "nobl")
                      + fit(p.tgbl, 8, car, "tgbl") + blanks(2) + number(p.bruto, 18, car, "bruto")
                      + number(p.volume, 18, car, "volume") + number(p.jmlcont, 5, car, "jmlcont")
@@ -212,6 +213,8 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.subsubpos = text(d, "subsubpos");
         p.serirekap = text(d, "serirekap");
         p.gjmbl = NumberText(d.value("gjmbl"));
+        // The parts of a split pos; none is written as nothing.
+        p.npecah = Val(text(d, "npecah")) > 0 ? NumberText(d.value("npecah")) : QString();
         p.dpelmuat = text(d, "dpelmuat");
         p.kpbcmuat = text(d, "kpbcmuat");
         p.dpelbkr = text(d, "dpelbkr");
@@ -343,9 +346,8 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             p.subpos = field(l, 13, 2);
             p.subsubpos = field(l, 15, 2);
             p.serirekap = field(l, 17, 2);
-            // A pos row's columns 80-89 are blank; a client of the older form
-            // wrote them blank on every row.
-            p.gjmbl = p.serirekap.isEmpty() ? QString() : field(l, 80, 10);
+            // A client of the older form wrote columns 80-89 blank on every row.
+            (p.serirekap.isEmpty() ? p.npecah : p.gjmbl) = field(l, 80, 10);
             p.dpelmuat = field(l, 20, 5);
             p.kpbcmuat = field(l, 25, 5);
             p.dpelbkr = field(l, 30, 5);

@@ -41,11 +41,14 @@ struct GatewayManifest
         QString subpos, subsubpos;
     };
     // A recap row has no pos number: its series (DTL01 columns 17-18) and
-    // its B/L count (columns 80-89, blank on a pos row) name and count it.
-    // Readers of the older form read neither place.
+    // its B/L count (columns 80-89) name and count it. A split pos gives in
+    // columns 80-89 the number of its parts, which carry its amounts (blank
+    // on a pos that is not split). Readers of the older form read neither
+    // place.
     struct Pos
     {
-        QString kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl;
+        QString kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl, npecah, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr,
+            mothervessel, nobl;
         QString tgbl;  // "yyyyMMdd" or empty
         QString bruto, volume, jmlcont, jmlkemas, jnkemas;  // number texts with "."
         // The long texts; a null QString is a Null column.

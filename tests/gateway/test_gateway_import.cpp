@@ -466,8 +466,8 @@ void TestGatewayImport::manifestRoundTrip_data()
 }
 
 // A manifest with every column its file carries filled, each text as long
-// as its field (and the party texts longer than one DTL02 line), and two
-// recap rows of one group, written by
+// as its field (and the party texts longer than one DTL02 line), a split
+// pos and two recap rows of one group, written by
 // the client's writer and taken in by the gateway's reader: every carried
 // column arrives as the client holds it. The gateway adds only what it keeps
 // of its own (the marks with one blank after them, its flags and totals).
@@ -486,7 +486,7 @@ void TestGatewayImport::manifestRoundTrip()
     const QString rows = QStringLiteral(
                              "SELECT car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel,"
                              " nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
-                             " nmnotify, alnotify, rtrim(merkkemas), serirekap, gjmbl FROM tbl%1ManDetil WHERE car = ?"
+                             " nmnotify, alnotify, rtrim(merkkemas), serirekap, gjmbl, npecah FROM tbl%1ManDetil WHERE car = ?"
                              " ORDER BY nopos, subpos, subsubpos, serirekap")
                              .arg(io);
     const QString hs = QStringLiteral("SELECT car, kdgrup, pos, subpos, subsubpos, hs, description FROM tbl%1ManHS"
@@ -532,6 +532,8 @@ void TestGatewayImport::manifestRoundTrip()
         client.exec(QString(pos).replace(QStringLiteral("?, ?, ?, '', ''"), QStringLiteral("?, ?, ?, '01', '02'")),
                     {car, group, QStringLiteral("0001"), QStringLiteral("MV SUBSUB"), QStringLiteral("BL-1A2"), 2.5,
                      QStringLiteral("PT SUBSUB"), QStringLiteral("MEDAN")});
+        // Pos 0002 split: its parts carry its amounts.
+        client.exec(QStringLiteral("UPDATE tbl%1ManDetil SET npecah = 2 WHERE nopos = '0002' AND subpos = ''").arg(io));
         // Two recap rows of one group, told apart by their series alone.
         client.exec(QStringLiteral("INSERT INTO tbl%1ManDetil (car, kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl,"
                                    " kpbcmuat, dpelmuat, kpbcbkr, dpelbkr, mothervessel, nobl, tgbl, bruto, volume, jmlcont,"
