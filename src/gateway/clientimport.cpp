@@ -637,10 +637,11 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         return p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E")) : p.kdgrup;
     };
     // A sub number blank or "00" names no part (PlainPos): one pos, however
-    // the file writes its empty numbers.
-    const auto rowKey = [](const QString& group, const QString& nopos, const QString& subpos, const QString& subsubpos) {
+    // the file writes its empty numbers. A recap row is its series.
+    const auto rowKey = [](const QString& group, const QString& nopos, const QString& subpos, const QString& subsubpos,
+                           const QString& serirekap = QString()) {
         const auto part = [](const QString& n) { return PlainPos::noPart(n) ? QString() : n.trimmed(); };
-        return group + u'|' + nopos.trimmed() + u'|' + part(subpos) + u'|' + part(subsubpos);
+        return group + u'|' + nopos.trimmed() + u'|' + part(subpos) + u'|' + part(subsubpos) + u'|' + serirekap.trimmed();
     };
     // The rows of the file by their key, with their sub numbers as stored.
     QHash<QString, std::pair<QString, QString>> rowsInFile;
@@ -649,10 +650,13 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         // direction's first group, a group in small letters: the tables
         // compare without case) is refused, not stored as two rows of one
         // pos whose second loses its HS codes and containers.
-        const QString key = rowKey(groupOf(p), p.nopos, p.subpos, p.subsubpos);
+        const QString key = rowKey(groupOf(p), p.nopos, p.subpos, p.subsubpos, p.serirekap);
         if (rowsInFile.contains(key.toUpper()))
             refuse(name, QStringLiteral("pos %1 grup %2 tertulis dua kali")
-                             .arg((p.nopos + p.subpos + p.subsubpos).trimmed(), groupOf(p)));
+                             .arg(p.nopos.trimmed().isEmpty() && !p.serirekap.isEmpty()
+                                      ? QStringLiteral("rekap ") + p.serirekap
+                                      : (p.nopos + p.subpos + p.subsubpos).trimmed(),
+                                  groupOf(p)));
         rowsInFile.insert(key.toUpper(), {p.subpos.trimmed(), p.subsubpos.trimmed()});
     }
     QSet<QString> posSeen;
@@ -666,6 +670,15 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         d.add(QStringLiteral("nopos"), clientValue(p.nopos));
         d.add(QStringLiteral("subpos"), clientValue(p.subpos));
         d.add(QStringLiteral("subsubpos"), clientValue(p.subsubpos));
+        // A recap row with its series and B/L count; a pos row has neither.
+        if (!p.serirekap.isEmpty()) {
+            d.add(QStringLiteral("serirekap"), p.serirekap);
+            d.add(QStringLiteral("gjmbl"), Val(p.gjmbl));
+        }
+        // A split pos: its parts carry its amounts, and the totals count them
+        // in its place.
+        if (!p.npecah.isEmpty())
+            d.add(QStringLiteral("npecah"), Val(p.npecah));
         d.add(QStringLiteral("dpelmuat"), clientValue(p.dpelmuat));
         d.add(QStringLiteral("dpelbkr"), clientValue(p.dpelbkr));
         d.add(QStringLiteral("kpbcmuat"), clientValue(p.kpbcmuat));

@@ -119,10 +119,14 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                  + fit(h.kodeagen, 3, car, "kodeagen") + fit(h.kdkpbc, 6, car, "kdkpbc");
     for (const GatewayManifest::Pos& p : m.pos) {
         lines << QStringLiteral("DTL01") + fit(p.kdgrup, 3, car, "kdgrup") + fit(p.nopos, 4, car, "nopos")
-                     + fit(p.subpos, 2, car, "subpos") + fit(p.subsubpos, 2, car, "subsubpos") + blanks(3)
+                     + fit(p.subpos, 2, car, "subpos") + fit(p.subsubpos, 2, car, "subsubpos")
+                     + fit(p.serirekap, 2, car, "serirekap") + blanks(1)
                      + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")
                      + fit(p.dpelbkr, 5, car, "dpelbkr") + fit(p.kpbcbkr, 5, car, "kpbcbkr")
-                     + fit(p.mothervessel, 40, car, "mothervessel") + blanks(10) + fit(p.nobl, 20, car, "nobl")
+                     + fit(p.mothervessel, 40, car, "mothervessel")
+                     + (!p.serirekap.trimmed().isEmpty() ? number(p.gjmbl, 10, car, "gjmbl")
+                                                         : number(p.npecah, 10, car, "npecah"))
+                     + fit(p.nobl, 20, car, "nobl")
                      + fit(p.tgbl, 8, car, "tgbl") + blanks(2) + number(p.bruto, 18, car, "bruto")
                      + number(p.volume, 18, car, "volume") + number(p.jmlcont, 5, car, "jmlcont")
                      + number(p.jmlkemas, 8, car, "jmlkemas") + fit(p.jnkemas, 2, car, "jnkemas");
@@ -197,14 +201,20 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
 
     // A pos's own row before its sub-pos rows: a gateway that reads no row
     // marks takes the HS codes and containers of a pos with its first row.
+    // The recap rows of a group in the order of their series.
     QSqlQuery d = Database::exec(
-        QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos").arg(detil), {car});
+        QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, serirekap").arg(detil),
+        {car});
     while (d.next()) {
         GatewayManifest::Pos p;
         p.kdgrup = text(d, "kdgrup");
         p.nopos = text(d, "nopos");
         p.subpos = text(d, "subpos");
         p.subsubpos = text(d, "subsubpos");
+        p.serirekap = text(d, "serirekap");
+        p.gjmbl = NumberText(d.value("gjmbl"));
+        // The parts of a split pos; none is written as nothing.
+        p.npecah = Val(text(d, "npecah")) > 0 ? NumberText(d.value("npecah")) : QString();
         p.dpelmuat = text(d, "dpelmuat");
         p.kpbcmuat = text(d, "kpbcmuat");
         p.dpelbkr = text(d, "dpelbkr");
@@ -335,6 +345,9 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             p.nopos = field(l, 9, 4);
             p.subpos = field(l, 13, 2);
             p.subsubpos = field(l, 15, 2);
+            p.serirekap = field(l, 17, 2);
+            // A client of the older form wrote columns 80-89 blank on every row.
+            (p.serirekap.isEmpty() ? p.npecah : p.gjmbl) = field(l, 80, 10);
             p.dpelmuat = field(l, 20, 5);
             p.kpbcmuat = field(l, 25, 5);
             p.dpelbkr = field(l, 30, 5);
@@ -350,9 +363,10 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify,
                                &p.merkkemas})
                 *t = QLatin1String("");
-            // A pos row stands once in a manifest.
+            // A pos row stands once in a manifest, and so does a recap row of
+            // a series.
             const QString key = p.kdgrup.trimmed() + u'|' + p.nopos.trimmed() + u'|' + p.subpos.trimmed() + u'|'
-                + p.subsubpos.trimmed();
+                + p.subsubpos.trimmed() + u'|' + p.serirekap;
             if (const int first = posLines.value(key); first > 0)
                 malformed(fileName, n + 1, QStringLiteral("pos %1 grup %2 sudah ada di baris %3")
                                                .arg((p.nopos + p.subpos + p.subsubpos).trimmed(), p.kdgrup.trimmed())

@@ -40,9 +40,15 @@ struct GatewayManifest
         QString nopos, nocont, ukcont, tipecont;
         QString subpos, subsubpos;
     };
+    // A recap row has no pos number: its series (DTL01 columns 17-18) and
+    // its B/L count (columns 80-89) name and count it. A split pos gives in
+    // columns 80-89 the number of its parts, which carry its amounts (blank
+    // on a pos that is not split). Readers of the older form read neither
+    // place.
     struct Pos
     {
-        QString kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl;
+        QString kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl, npecah, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr,
+            mothervessel, nobl;
         QString tgbl;  // "yyyyMMdd" or empty
         QString bruto, volume, jmlcont, jmlkemas, jnkemas;  // number texts with "."
         // The long texts; a null QString is a Null column.

@@ -274,6 +274,31 @@ void TestGateway::manifestFileGolden()
     QCOMPARE(lines.filter(QStringLiteral("DTL02HSC  8471")).size(), 2);
     QCOMPARE(lines.filter(QStringLiteral("DTL02DES  ")).size(), 2);  // Null description: empty text
     QCOMPARE(lines.filter(QStringLiteral("CNT01")).first(), QStringLiteral("CNT010001ABCU1234567              20F"));
+
+    // A recap row carries its series in columns 17-18 and its B/L count in
+    // 80-89; a split pos the number of its parts in 80-89.
+    const QString recapCar = QStringLiteral("04030012345620240301012346");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdkpbc, nmangk, tgtiba) VALUES (?, '01', '040300',"
+                             " 'KM REKAP', '2024-03-05')"),
+              {recapCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, serirekap, gjmbl, kpbcmuat, dpelmuat, bruto, volume,"
+                             " jmlcont, jmlkemas, jnkemas) VALUES (?, '03I', '01', 3, '04030', 'SGSIN', 700.25, 3.5, 1, 12,"
+                             " 'PK')"),
+              {recapCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, npecah, nobl, bruto)"
+                             " VALUES (?, '01I', '0001', '00', '00', 2, 'BL-1', 10)"),
+              {recapCar});
+    const QString recapPath = home.file(QStringLiteral("outbox/") + GatewayManifestFile::FileName(recapCar, 0, true));
+    GatewayManifestFile::WriteGatewayFile(recapPath, recapCar, true);
+    const QByteArray recap = readBytes(recapPath);
+    compareGolden(recap, QStringLiteral("recap.mcln"));
+    const QStringList recapLines = splitCrLf(recap).filter(QStringLiteral("DTL01"));
+    QCOMPARE(recapLines.at(0).mid(79, 10), QStringLiteral("2") + QString(9, u' '));
+    QCOMPARE(recapLines.at(1).mid(16, 3), QStringLiteral("01 "));
+    QCOMPARE(recapLines.at(1).mid(79, 10), QStringLiteral("3") + QString(9, u' '));
+    const GatewayManifest read = GatewayManifestFile::Read(recap, QStringLiteral("recap"));
+    QCOMPARE(read.pos.at(0).npecah, QStringLiteral("2"));
+    QCOMPARE(read.pos.at(1).gjmbl, QStringLiteral("3"));
 }
 
 void TestGateway::manifestFileRoundTrip()

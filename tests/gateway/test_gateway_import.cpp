@@ -466,7 +466,8 @@ void TestGatewayImport::manifestRoundTrip_data()
 }
 
 // A manifest with every column its file carries filled, each text as long
-// as its field (and the party texts longer than one DTL02 line), written by
+// as its field (and the party texts longer than one DTL02 line), a split
+// pos and two recap rows of one group, written by
 // the client's writer and taken in by the gateway's reader: every carried
 // column arrives as the client holds it. The gateway adds only what it keeps
 // of its own (the marks with one blank after them, its flags and totals).
@@ -485,8 +486,8 @@ void TestGatewayImport::manifestRoundTrip()
     const QString rows = QStringLiteral(
                              "SELECT car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel,"
                              " nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
-                             " nmnotify, alnotify, rtrim(merkkemas) FROM tbl%1ManDetil WHERE car = ?"
-                             " ORDER BY nopos, subpos, subsubpos")
+                             " nmnotify, alnotify, rtrim(merkkemas), serirekap, gjmbl, npecah FROM tbl%1ManDetil WHERE car = ?"
+                             " ORDER BY nopos, subpos, subsubpos, serirekap")
                              .arg(io);
     const QString hs = QStringLiteral("SELECT car, kdgrup, pos, subpos, subsubpos, hs, description FROM tbl%1ManHS"
                                       " WHERE car = ? ORDER BY pos, hs")
@@ -531,6 +532,19 @@ void TestGatewayImport::manifestRoundTrip()
         client.exec(QString(pos).replace(QStringLiteral("?, ?, ?, '', ''"), QStringLiteral("?, ?, ?, '01', '02'")),
                     {car, group, QStringLiteral("0001"), QStringLiteral("MV SUBSUB"), QStringLiteral("BL-1A2"), 2.5,
                      QStringLiteral("PT SUBSUB"), QStringLiteral("MEDAN")});
+        // Pos 0002 split: its parts carry its amounts.
+        client.exec(QStringLiteral("UPDATE tbl%1ManDetil SET npecah = 2 WHERE nopos = '0002' AND subpos = ''").arg(io));
+        // Two recap rows of one group, told apart by their series alone.
+        client.exec(QStringLiteral("INSERT INTO tbl%1ManDetil (car, kdgrup, nopos, subpos, subsubpos, serirekap, gjmbl,"
+                                   " kpbcmuat, dpelmuat, kpbcbkr, dpelbkr, mothervessel, nobl, tgbl, bruto, volume, jmlcont,"
+                                   " jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, merkkemas)"
+                                   " VALUES (?, ?, '', '', '', '01', 3, '04030', 'SGSIN', '04031', 'IDTPP', '', '', '',"
+                                   " 700.25, 3.5, 1, 12, 'PK', '-', '-', '-', '-', '-', '-', '-'),"
+                                   " (?, ?, '', '', '', '02', 12, '04030', 'SGSIN', '04031', 'IDTPP', '', '', '', 80, 1, 0,"
+                                   " 4, 'PK', '-', '-', '-', '-', '-', '-', '-')")
+                        .arg(io),
+                    {car, inward ? QStringLiteral("03I") : QStringLiteral("10E"), car,
+                     inward ? QStringLiteral("03I") : QStringLiteral("10E")});
         client.exec(QStringLiteral("INSERT INTO tbl%1ManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES"
                                    " (?, ?, '0001', '', '', '847130', 'LAPTOP'), (?, ?, '0001', '', '', '847141', ?),"
                                    " (?, ?, '0002', '', '', '940360', 'MEJA'), (?, ?, '0001', '01', '', '940360', 'KURSI'),"

@@ -260,28 +260,36 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
 // Rows of the arrival's CAR that an older database left without their
 // header would become rows of the manifest loaded under that CAR: the load
 // is refused in words and writes nothing. Rows of the other direction's
-// tables are no part of it.
+// tables are no part of it; a manifest of the other direction holding the
+// CAR refuses the load too, since a CAR names one manifest.
 void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader_data()
 {
     QTest::addColumn<QString>("row");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusal");  // empty: loaded
+    const QString withoutHeader = "Data manifest " + kNewCar + " sudah ada tanpa header";
     QTest::newRow("pos row") << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) "
                                 "VALUES (?, '01I', '0009', '00', '00')"
-                             << true;
-    QTest::newRow("HS row") << "INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0009', '0101')" << true;
-    QTest::newRow("document row") << "INSERT INTO tblInManDokumen (car, kdgrup, nopos) VALUES (?, '01I', '0009')" << true;
+                             << withoutHeader;
+    QTest::newRow("HS row") << "INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0009', '0101')"
+                            << withoutHeader;
+    QTest::newRow("document row") << "INSERT INTO tblInManDokumen (car, kdgrup, nopos) VALUES (?, '01I', '0009')"
+                                  << withoutHeader;
     QTest::newRow("container row") << "INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) "
                                       "VALUES (?, '01I', '0009', 'OLDU0000001')"
-                                   << true;
+                                   << withoutHeader;
     QTest::newRow("outward pos row") << "INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos) "
                                         "VALUES (?, '12E', '0009', '00', '00')"
-                                     << false;
+                                     << QString();
+    // The arrival's CAR names an outward manifest already (one loaded for
+    // it from another file): a CAR names one manifest.
+    QTest::newRow("outward manifest") << "INSERT INTO tblOutManHeader (car, status) VALUES (?, '00')"
+                                      << "Nomor CAR " + kNewCar + " sudah dipakai Outward Manifest";
 }
 
 void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
 {
     QFETCH(QString, row);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     TestHome home;
     setUp(home);
     const QString path = makeFile(home);
@@ -302,14 +310,13 @@ void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
     script.clear();
     script.answer(int(MsgBoxResult::Yes));
     w.cmdAngkat_Click();
-    if (!refused) {
+    if (refusal.isEmpty()) {
         QCOMPARE(script.prompts().last(), QString("Selesai"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kNewCar}).toInt(), 6);
         return;
     }
     QCOMPARE(script.prompts().size(), 2);
-    QVERIFY2(script.prompts().last().contains("Data manifest " + kNewCar + " sudah ada tanpa header"),
-             qPrintable(script.prompts().last()));
+    QVERIFY2(script.prompts().last().contains(refusal), qPrintable(script.prompts().last()));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
     QCOMPARE(rows(home.db(), "tblInManDetil") + rows(home.db(), "tblInManContainer") + rows(home.db(), "tblInManDokumen")
                  + rows(home.db(), "tblInManHS"),

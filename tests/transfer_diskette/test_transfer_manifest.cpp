@@ -47,6 +47,7 @@ private Q_SLOTS:
     void letterNotWrittenLeavesNoEarlierLetter();
     void letterCells_data();
     void letterCells();
+    void letterCountsASplitPosByItsParts();
     void letterAsText_data();
     void letterAsText();
 };
@@ -436,6 +437,29 @@ void TestTransferManifest::letterCells()
     QCOMPARE(TransferManifest::SenderNpwp("5", "012345678901234"), QString("01.234.567.8-901.234"));
     QCOMPARE(TransferManifest::SenderNpwp("1", "012345678901234"), QString("012345678901234"));
     QCOMPARE(TransferManifest::SenderNpwp("5", "0123456789012345"), QString("0123456789012345"));
+}
+
+// A pos split in two parts is counted as its parts, which carry its weight,
+// volume and containers between them: one B/L of 1000 kg becomes two of 600
+// and 400 kg, never three B/Ls of 2000 kg.
+void TestTransferManifest::letterCountsASplitPosByItsParts()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001", "00", 2.0);
+    addDetail(home, true, kInCar, "01I", "0001", "01", 1.5);
+    addDetail(home, true, kInCar, "01I", "0001", "02", 0.5);
+    home.exec("UPDATE tblInManDetil SET npecah = 2, bruto = 1000, jmlcont = 2 WHERE subpos = '00'");
+    home.exec("UPDATE tblInManDetil SET npecah = 0, bruto = 600 WHERE subpos = '01'");
+    home.exec("UPDATE tblInManDetil SET bruto = 400 WHERE subpos = '02'");
+    bool found = false;
+    Report letter = TransferManifest::CoverLetter(TransferManifest::TablesOf(true), kInCar, &found);
+    QVERIFY(found);
+    QCOMPARE(letter.control("rptFooter", "lblJmlPos1").caption, QString("2."));
+    QCOMPARE(letter.control("rptFooter", "lblJmlBruto1").caption, QString("1,000."));
+    QCOMPARE(letter.control("rptFooter", "lblJmlVol1").caption, QString("2."));
+    QCOMPARE(letter.control("rptFooter", "lblJmlCont1").caption, QString("2."));
 }
 
 void TestTransferManifest::letterAsText_data()

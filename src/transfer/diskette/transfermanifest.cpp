@@ -4,6 +4,7 @@
 #include "common/data/lookups.h"
 #include "common/text/vbformat.h"
 #include "manifest/lists/manifestbrowselist.h"
+#include "manifest/record/manifestqueries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/onerow.h"
@@ -336,9 +337,13 @@ Report TransferManifest::CoverLetter(const Tables& tables, const QString& car, b
             binds << g;
             marks << QStringLiteral("?");
         }
+        // A split pos gives way to its parts, which carry its B/L, weight,
+        // volume and containers between them, as the header totals and the
+        // manifest's summary count them: counted beside them it would count
+        // them twice.
         QSqlQuery t = Database::exec(QStringLiteral("SELECT COUNT(nopos), SUM(jmlcont), SUM(volume), SUM(bruto) "
-                                                    "FROM %1 WHERE car = ? AND kdgrup IN (%2)")
-                                         .arg(tables.detail, marks.join(u',')),
+                                                    "FROM %1 WHERE car = ? AND kdgrup IN (%2) AND %3")
+                                         .arg(tables.detail, marks.join(u','), QLatin1String(ManifestQueries::kNotSplit)),
                                      binds);
         t.next();
         const QString n = QString::number(i + 1);
