@@ -1357,13 +1357,14 @@ private slots:
     // Cargo an older database stored with an empty, Null or blank first
     // cell, and a row without a cell of its own: "Hapus Detil" of the line
     // without a cell takes that row only, the cargo without a first cell
-    // being no further cell of it; a cargo's own line takes only itself.
+    // being no further cell of it (nor listed as one in the cargo window);
+    // a cargo's own line takes only itself.
     void cargoWithoutFirstCellIsNoFurtherCellOfABlankCell()
     {
         TestHome home;
         addReference(home);
         addPlanWithCargo("00");
-        const QList<QVariantList> rows{{"", "", "TANPA SEL"},
+        const QList<QVariantList> rows{{"  ", "", "TANPA SEL"},
                                        {"0200101", "", "STEEL"},
                                        {"0200102", QVariant(QMetaType(QMetaType::QString)), "PIPES"},
                                        {"0200103", "  ", "CEMENT"}};
@@ -1371,6 +1372,7 @@ private slots:
             home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nmbarang) "
                       "VALUES ('0000000001', '05-03-2026', '', ?, ?, ?)",
                       r);
+        QVERIFY(BayplanCargo::FurtherRows("0000000001", "05-03-2026", "  ").isEmpty());
         DialogScript script;
         frmBkrBayplan w;
         const auto& ui = w.widgets();
