@@ -224,6 +224,52 @@ private slots:
                  2);
     }
 
+    // A cargo row whose first cell an older database or another
+    // installation stored empty, Null, blank or in other letters is its own
+    // first cell: its goods, ports, owner and dangerous-goods code go out as
+    // those of a row stored here; only "ET" and the cell it names differ.
+    void firstCellStoredOtherwiseIsWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("parent");
+        QTest::addColumn<QString>("refers");
+        QTest::newRow("breakbulk, empty") << "Breakbulk" << QVariant("") << "ET01A0104";
+        QTest::newRow("breakbulk, Null") << "Breakbulk" << QVariant(QMetaType(QMetaType::QString)) << "ET01A0104";
+        QTest::newRow("breakbulk, blanks") << "Breakbulk" << QVariant("   ") << "ET01A0104";
+        QTest::newRow("breakbulk, other letters") << "Breakbulk" << QVariant("01a0104") << "ET01a0104";
+        QTest::newRow("in a container, empty") << "Breakbulk dalam container" << QVariant("") << "ET01A0104";
+        QTest::newRow("container, Null") << "Container" << QVariant(QMetaType(QMetaType::QString)) << "BM1      ";
+    }
+    void firstCellStoredOtherwiseIsWrittenWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, parent);
+        QFETCH(QString, refers);
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm b = cargoRow(kind, "01A0104");
+        b.nama = "STEEL COILS";
+        b.container = "ABCU1234567";
+        b.berat = "15000";
+        b.panjang = "600";
+        b.lebar = "200";
+        b.tinggi = "150";
+        b.bahaya = "1234";
+        b.kdpemilik = "AG1";
+        b.nmpemilik = "AGEN SATU";
+        b.pelmuat = "SGSIN";
+        b.pelbkr = "IDTPP";
+        b.pelkirim = "IDTPP";
+        b.mode = "FULL";
+        addPlanWithCargo("01", b, completeHeader(kNo));
+        const QString asStoredHere = BayplanFlatFile::Build(kNo, kTg).section("\r\n", 2, 2);
+        QCOMPARE(asStoredHere.size(), 190);
+        home.exec("UPDATE tblDetilBayplanBkr SET parent_sel = ?", {parent});
+        const QString record = BayplanFlatFile::Build(kNo, kTg).section("\r\n", 2, 2);
+        QCOMPARE(record.mid(129, 9), refers);
+        QCOMPARE(record.left(129) + record.mid(138), asStoredHere.left(129) + asStoredHere.mid(138));
+    }
+
     void noHeaderWritesNothing()
     {
         TestHome home;

@@ -1354,6 +1354,47 @@ private slots:
         QCOMPARE(ui.lvDetil->topLevelItemCount(), 0);
     }
 
+    // Cargo an older database stored with an empty, Null or blank first
+    // cell, and a row without a cell of its own: "Hapus Detil" of the line
+    // without a cell takes that row only, the cargo without a first cell
+    // being no further cell of it (nor listed as one in the cargo window);
+    // a cargo's own line takes only itself.
+    void cargoWithoutFirstCellIsNoFurtherCellOfABlankCell()
+    {
+        TestHome home;
+        addReference(home);
+        addPlanWithCargo("00");
+        const QList<QVariantList> rows{{"  ", "", "TANPA SEL"},
+                                       {"0200101", "", "STEEL"},
+                                       {"0200102", QVariant(QMetaType(QMetaType::QString)), "PIPES"},
+                                       {"0200103", "  ", "CEMENT"}};
+        for (const QVariantList& r : rows)
+            home.exec("INSERT INTO tblDetilBayplanBkr (noaju, tgaju, jnbarang, lokasi_sel, parent_sel, nmbarang) "
+                      "VALUES ('0000000001', '05-03-2026', '', ?, ?, ?)",
+                      r);
+        QVERIFY(BayplanCargo::FurtherRows("0000000001", "05-03-2026", "  ").isEmpty());
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        const auto deleteLine = [&](const QString& goods) {
+            const QList<QTreeWidgetItem*> found = ui.lvDetil->findItems(goods, Qt::MatchExactly, 1);
+            QCOMPARE(found.size(), 1);
+            ui.lvDetil->setCurrentItem(found.first());
+            script.answer(0);
+            w.detailButton(BayplanDetailButton::Delete)->click();
+        };
+        const QString cells = "SELECT group_concat(c, ',') FROM (SELECT trim(lokasi_sel) AS c FROM "
+                              "tblDetilBayplanBkr ORDER BY lokasi_sel)";
+        deleteLine("TANPA SEL");
+        QCOMPARE(home.scalar(cells).toString(), QString("0010203,0200101,0200102,0200103"));
+        deleteLine("STEEL");
+        QCOMPARE(home.scalar(cells).toString(), QString("0010203,0200102,0200103"));
+        deleteLine("PIPES");
+        QCOMPARE(home.scalar(cells).toString(), QString("0010203,0200103"));
+        QCOMPARE(script.count(), 3);
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 2);
+    }
+
     // Two rows of one cell told apart only by the blanks around it, as an
     // older database can hold them (the key compares the text whole): the
     // line chosen is the row opened and the row deleted; its twin stays.

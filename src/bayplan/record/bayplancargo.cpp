@@ -231,6 +231,10 @@ std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QStrin
 QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, const QString& tgaju,
                                                        const QString& cell)
 {
+    // A blank cell is the first cell of none: cargo an older database stored
+    // with an empty first cell is its own.
+    if (cell.trimmed().isEmpty())
+        return {};
     QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
                                      "WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE ORDER BY rowid"),
                       {noaju, tgaju, cell});

@@ -135,8 +135,15 @@ QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
         auto s = [&d](const char* c) { return FieldText(d.value(QString::fromLatin1(c))); };
         auto v = [&d](const char* c) { return d.value(QString::fromLatin1(c)); };
         const QString cell = s("lokasi_sel");
-        const QString parent = s("parent_sel");
-        const bool main = cell == parent;
+        // A row is its own first cell when it names itself, in the letters
+        // of any installation (cells are compared without regard to case
+        // everywhere else), or names none: an older database stored first
+        // cells without it, and a further cell is never stored without its
+        // first cell. Its goods, ports, owner and dangerous-goods code go
+        // out; "ET" then names the row's own cell.
+        const QString storedParent = s("parent_sel");
+        const bool main = storedParent.isEmpty() || cell.compare(storedParent, Qt::CaseInsensitive) == 0;
+        const QString parent = storedParent.isEmpty() ? cell : storedParent;
         const QString kind = s("jnbarang");
         const bool container = kind == u"4", inContainer = kind == u"5";
         const QString where = QStringLiteral(" sel ") + cell;

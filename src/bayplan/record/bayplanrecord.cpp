@@ -412,10 +412,12 @@ void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 
 QString BayplanRecord::CellRows(const QString& noaju, const QString& tgaju, const QString& cell)
 {
+    // A blank cell names no first cell: the rows an older database stored
+    // without their first cell do not hang from it.
     return QueueRows::Fingerprint({{QStringLiteral("tblDetilBayplanBkr"),
                                     QStringLiteral("noaju = ? AND tgaju = ? AND (trim(lokasi_sel) = trim(?) COLLATE NOCASE "
-                                                   "OR trim(parent_sel) = trim(?) COLLATE NOCASE)"),
-                                    {noaju, tgaju, cell, cell}}});
+                                                   "OR (trim(?) <> '' AND trim(parent_sel) = trim(?) COLLATE NOCASE))"),
+                                    {noaju, tgaju, cell, cell, cell}}});
 }
 
 bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell,
@@ -448,8 +450,9 @@ bool BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const
         Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
                        {noaju, tgaju, stored->storedCell});
     // The cell rows that hang from the deleted cell, unless its twin still
-    // holds the cell.
-    if (CargoLines(noaju, tgaju, cell).isEmpty())
+    // holds the cell. A blank cell is the first cell of none: the rows an
+    // older database stored with an empty first cell are other cargo.
+    if (!cell.trimmed().isEmpty() && CargoLines(noaju, tgaju, cell).isEmpty())
         Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND trim(parent_sel) = trim(?) COLLATE NOCASE"),
             {noaju, tgaju, cell});
     // A READY bay plan left without cargo is incomplete again: it goes back
