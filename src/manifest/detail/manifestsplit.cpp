@@ -96,17 +96,22 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     if (ManifestChange::WaitingAtGateway(key.car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
         return Outcome::AtGateway;
     // Every row of the pos number: the pos itself and the parts it may have.
+    // The number compares without the blanks around it, as the HS window
+    // stores it ("0002 " of an older database is pos 0002).
+    const QString number = key.nopos.trimmed().isEmpty() ? key.nopos : key.nopos.trimmed();
+    const QString numberIs = key.nopos.trimmed().isEmpty() ? QStringLiteral("%1 = ?")
+                                                           : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE");
     QList<QSqlRecord> rows;
     {
         QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(t.tblDetil),
-            {key.car, key.kdgrup, key.nopos});
+            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2").arg(t.tblDetil, numberIs.arg(QStringLiteral("nopos"))),
+            {key.car, key.kdgrup, number});
         while (q.next())
             rows << q.record();
     }
     const QSqlRecord* pos = nullptr;
     for (const QSqlRecord& r : rows)
-        if (TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
+        if (TextOrNull(r.value(QStringLiteral("nopos"))) == key.nopos && TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
             && TextOrNull(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
             pos = &r;
             break;
@@ -142,11 +147,12 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         inUse.append({TextOrNull(r.value(QStringLiteral("subpos"))), TextOrNull(r.value(QStringLiteral("subsubpos")))});
     {
         QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                           "UNION SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND pos = ? "
-                           "UNION SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND nopos = ?")
-                .arg(t.tblContainer, t.tblhs, t.tblDokumen),
-            {key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos, key.car, key.kdgrup, key.nopos});
+            QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %4 "
+                           "UNION SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND %5 "
+                           "UNION SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND %4")
+                .arg(t.tblContainer, t.tblhs, t.tblDokumen, numberIs.arg(QStringLiteral("nopos")),
+                     numberIs.arg(QStringLiteral("pos"))),
+            {key.car, key.kdgrup, number, key.car, key.kdgrup, number, key.car, key.kdgrup, number});
         while (q.next())
             inUse.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
     }
