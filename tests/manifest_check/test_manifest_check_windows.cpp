@@ -216,6 +216,7 @@ private slots:
     void hsMasterRowShownKeepsWhatWasNotEdited();
     void hsMasterTwoRowsOfOneCode();
     void hsMasterCodeOfTheRowShownTypedAgain();
+    void hsLineCodeTypedAgainAsShown();
 };
 
 void TestManifestCheckWindows::checkShowsFindings_data()
@@ -1236,6 +1237,27 @@ void TestManifestCheckWindows::hsLineWhoseKeyWentToAnotherPosIsLeftAlone()
     const QStringList told = script.prompts();
     QCOMPARE(hsRows(home), QStringList{QStringLiteral("0002/ 0101 KUDA HIDUP")});
     QCOMPARE(told, QStringList{QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan.")});
+}
+
+// A pos's HS line double-clicked whose code an older database stored with
+// blanks around it, its code typed again as shown: the description goes to
+// that line's row, and the pos gets no second row of the code.
+void TestManifestCheckWindows::hsLineCodeTypedAgainAsShown()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addHs(home, QStringLiteral("0001"), QString(), " 0101 ", "KUDA");
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = hs.widgets().lst_hs;
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    typeInto(hs.widgets().txt_hs_0, QStringLiteral("0101"));
+    hs.widgets().txt_hs_m->setPlainText(QStringLiteral("SAPI"));
+    MarkBoxEdited(hs.widgets().txt_hs_m);
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(hsRows(home), QStringList{QStringLiteral("0001/  0101  SAPI")});
 }
 
 void TestManifestCheckWindows::hsDescriptionFromMaster()
