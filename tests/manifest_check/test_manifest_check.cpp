@@ -604,6 +604,17 @@ void TestManifestCheck::splitRefused_data()
                    "('04030012345620240301000001', '01I', '0007', '01', '02', '01')"
         << "01" << "" << int(ManifestSplit::Outcome::NumbersTaken)
         << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
+    // The number stored with a blank around it (an older database's) is the
+    // same pos number: the HS window stores its codes without the blank.
+    QTest::newRow("the pos stored again with a blank")
+        << "21" << "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES "
+                   "('04030012345620240301000001', '01I', '0007 ', '', '')"
+        << "" << "" << int(ManifestSplit::Outcome::PosTwice) << ManifestSplit::message(ManifestSplit::Outcome::PosTwice);
+    QTest::newRow("HS code of part 02 under the number with a blank")
+        << "21" << "INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES "
+                   "('04030012345620240301000001', '01I', ' 0007', '02', '', '0101')"
+        << "" << "" << int(ManifestSplit::Outcome::NumbersTaken)
+        << "Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!";
     QTest::newRow("containers of the pos itself")
         << "21" << "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
                    "('04030012345620240301000001', '01I', '0007', '00', '00', 'ABCU1234567')"

@@ -215,6 +215,8 @@ private slots:
     void hsMaster();
     void hsMasterRowShownKeepsWhatWasNotEdited();
     void hsMasterTwoRowsOfOneCode();
+    void hsMasterCodeOfTheRowShownTypedAgain();
+    void hsLineCodeTypedAgainAsShown();
 };
 
 void TestManifestCheckWindows::checkShowsFindings_data()
@@ -1237,6 +1239,27 @@ void TestManifestCheckWindows::hsLineWhoseKeyWentToAnotherPosIsLeftAlone()
     QCOMPARE(told, QStringList{QStringLiteral("Kode HS ini sudah tidak ada; tidak disimpan.")});
 }
 
+// A pos's HS line double-clicked whose code an older database stored with
+// blanks around it, its code typed again as shown: the description goes to
+// that line's row, and the pos gets no second row of the code.
+void TestManifestCheckWindows::hsLineCodeTypedAgainAsShown()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addHs(home, QStringLiteral("0001"), QString(), " 0101 ", "KUDA");
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = hs.widgets().lst_hs;
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    typeInto(hs.widgets().txt_hs_0, QStringLiteral("0101"));
+    hs.widgets().txt_hs_m->setPlainText(QStringLiteral("SAPI"));
+    MarkBoxEdited(hs.widgets().txt_hs_m);
+    hs.widgets().cmd_isi->click();
+    QCOMPARE(hsRows(home), QStringList{QStringLiteral("0001/  0101  SAPI")});
+}
+
 void TestManifestCheckWindows::hsDescriptionFromMaster()
 {
     TestHome home;
@@ -1464,6 +1487,41 @@ void TestManifestCheckWindows::hsMasterTwoRowsOfOneCode()
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus Hs 0101 ?"));
     QCOMPARE(rows(), QStringLiteral("0101=KUDA PONI"));
     QCOMPARE(column(list, 1), QStringList{"KUDA PONI"});
+}
+
+// The code of the line double-clicked typed again over its box (the same
+// code, the blanks it is stored with left off): still that line's row. Of two
+// rows of the code the second, chosen by keyboard, gets the description; a
+// code stored with blanks around it gets no second row without them.
+void TestManifestCheckWindows::hsMasterCodeOfTheRowShownTypedAgain()
+{
+    TestHome home;
+    DialogScript script;
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('0101', 'KUDA'), ('0101', 'SAPI'), "
+                             "(' 0202 ', 'IKAN')"));
+    const auto rows = [&home] {
+        return home.scalar(QStringLiteral("SELECT group_concat('[' || hs || ']=' || Description, ',') FROM "
+                                          "(SELECT * FROM tbl_hs ORDER BY rowid)")).toString();
+    };
+    frmman_hs master;
+    auto* list = master.widgets().lst_hs;
+    const auto change = [&](int row, const QString& code, const QString& description) {
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        emit list->doubleClicked(list->currentIndex());
+        typeInto(master.widgets().txt_hs_0, code);
+        master.widgets().txt_hs_1->setPlainText(description);
+        MarkBoxEdited(master.widgets().txt_hs_1);
+        script.answer(MsgBoxResult::Yes);
+        master.cmd_isi_Click();
+    };
+    // The list in code order: " 0202 " first, then the two rows of 0101.
+    change(2, QStringLiteral("0101"), QStringLiteral("SAPI PERAH"));
+    QCOMPARE(rows(), QStringLiteral("[0101]=KUDA,[0101]=SAPI PERAH,[ 0202 ]=IKAN"));
+    change(0, QStringLiteral("0202"), QStringLiteral("IKAN LAUT"));
+    QCOMPARE(rows(), QStringLiteral("[0101]=KUDA,[0101]=SAPI PERAH,[ 0202 ]=IKAN LAUT"));
 }
 
 void TestManifestCheckWindows::hsMaster()

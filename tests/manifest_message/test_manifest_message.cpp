@@ -294,6 +294,8 @@ private Q_SLOTS:
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
     void rowsOfAWholeManifestMatchEachPos();
+    void hsCodesOfAPosNumberedWithBlanks_data();
+    void hsCodesOfAPosNumberedWithBlanks();
     void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
     void diskette();
@@ -1101,6 +1103,62 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
         }
         QVERIFY2(seen, qPrintable(key));
     }
+}
+
+// A pos whose numbers another installation stored with blanks around them:
+// the HS window stores its codes under the numbers without the blanks (its
+// containers under them as stored). The message carries them with the pos,
+// for a whole manifest and for one pos alike.
+void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::newRow("pos number with a blank after") << QStringLiteral("0009 ") << QString();
+    QTest::newRow("pos number with a blank before") << QStringLiteral(" 0009") << QString();
+    QTest::newRow("sub-pos number with a blank") << QStringLiteral("0009") << QStringLiteral("01 ");
+}
+
+void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks()
+{
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    TestHome h;
+    addManifests(h);
+    addManyPos(h);
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01I"), nopos, subpos, {{"jmlcont", 0}});
+    // As the HS window stores a code of that pos.
+    h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                          "VALUES (?, '01I', ?, ?, '', '0901', 'KOPI')"),
+           {kIn, nopos.trimmed(), subpos.trimmed()});
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(hq.next());
+    const QSqlRecord header = hq.record();
+    const auto hsOf = [&nopos, &subpos](const ManifestMessageFile::Data& data) {
+        for (const ManifestMessageFile::Pos& p : data.rows)
+            if (p.written && p.row.text("nopos") == nopos && p.row.text("subpos") == subpos) {
+                QStringList codes;
+                for (const MessageRow& r : p.hs)
+                    codes << r.value("hs").toString();
+                return codes;
+            }
+        return QStringList{QStringLiteral("(pos not read)")};
+    };
+    // The whole manifest (its rows read table by table; the original
+    // message leaves parts out), then a change of this pos alone (its rows
+    // read pos by pos).
+    if (subpos.isEmpty())
+        QCOMPARE(hsOf(ManifestMessage::LoadData(request(kIn), header)), QStringList{QStringLiteral("0901")});
+    const QList<MessageRow> row = MessageRow::ReadAll(
+        QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? AND nopos = ? AND ifnull(subpos, '') = ?"), {kIn, nopos, QStringLiteral("") + subpos});
+    QCOMPARE(row.size(), 1);
+    ManifestMessage::Request one = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
+    one.withPos = true;
+    // As the change window lists the pos, with its row and numbers as stored.
+    const QStringList shownKey{QStringLiteral("01I"), nopos, QStringLiteral("") + subpos, QStringLiteral("")};
+    one.posList = {{shownKey.join(u' '), true}};
+    one.posShown = {{row.first().value("id"), shownKey, row.first().text("nobl")}};
+    one.currentEntry = 0;
+    QCOMPARE(hsOf(ManifestMessage::LoadData(one, header)), QStringList{QStringLiteral("0901")});
 }
 
 // A manifest of many pos whose texts fill their fields (names and

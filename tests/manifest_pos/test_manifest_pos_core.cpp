@@ -7,6 +7,7 @@
 #include "manifest/detail/kontainer.h"
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/detail/manifestcontainers.h"
+#include "manifest/detail/manifesths.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/message/manifestmessagefile.h"
@@ -97,6 +98,8 @@ private slots:
     void deletePartLowersParentOnly();
     void deleteRefusedByStoredStatus();
     void deleteByValueNotText();
+    void deleteTakesTheRowsOfAPosStoredWithBlanks_data();
+    void deleteTakesTheRowsOfAPosStoredWithBlanks();
     void totalsWithSplitPos();
     void totalsCountASplitPosOnce();
     void totalsOfEmptyManifest();
@@ -483,6 +486,51 @@ void TestManifestPosCore::deleteByValueNotText()
         addPos(home, kCar, "01I", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
     QCOMPARE(ManifestPos::DelPos(kIn, key("0098")), ManifestPos::DeleteResult::Deleted);
     QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), (QStringList{"0097/=", "0098/=", "0099/=", "0100/="}));
+}
+
+// A pos whose number another installation stored with a blank around it:
+// the HS window stores its codes under the number without the blank, the
+// container and document windows under the number as stored. Its delete
+// takes all of them, and the later pos's rows move onto its number alone.
+void TestManifestPosCore::deleteTakesTheRowsOfAPosStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::newRow("blank after the pos") << QStringLiteral("0002 ") << QString();
+    QTest::newRow("blank before the pos") << QStringLiteral(" 0002") << QString();
+    QTest::newRow("part of a pos with a blank") << QStringLiteral("0002 ") << QStringLiteral("01");
+}
+
+void TestManifestPosCore::deleteTakesTheRowsOfAPosStoredWithBlanks()
+{
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPosWithRows(home, kCar, "01I", "0001");
+    addPos(home, kCar, "01I", nopos, QString(), subpos.isEmpty() ? 0 : 1);
+    if (!subpos.isEmpty())
+        addPos(home, kCar, "01I", nopos, subpos);
+    addPosWithRows(home, kCar, "01I", "0003");
+    const ManifestPosKey deleted = key(nopos, subpos);
+    QCOMPARE(ManifestHs::save(kIn, deleted, QStringLiteral("0101"), QStringLiteral("KUDA")), ManifestHs::SaveOutcome::Added);
+    ManifestContainers::add(kIn, deleted, {QStringLiteral("ABCU1234560"), QStringLiteral("20"), QStringLiteral("F"), QString(), 0});
+    const QString seen = ManifestPos::RowsDeletedWith(kIn, deleted);
+
+    QCOMPARE(ManifestPos::DelPos(kIn, deleted, {}, seen), ManifestPos::DeleteResult::Deleted);
+    const QString kept = subpos.isEmpty() ? QStringLiteral("0002/=HS0003") : QStringLiteral("0003/=HS0003");
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs"), (QStringList{"0001/=HS0001", kept}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManContainer WHERE nocont = 'ABCU1234560'").toInt(), 0);
+
+    // A second row of the number, stored without the blank, is another row
+    // alike: the one chosen goes alone, and no number moves.
+    addPos(home, kCar, "01I", nopos, subpos);
+    addPos(home, kCar, "01I", QStringLiteral("0002"), subpos);
+    const QVariant chosen = home.scalar("SELECT max(rowid) FROM tblInManDetil");
+    QStringList expected = rows(home, "tblInManDetil", "nopos", "''");
+    QVERIFY(expected.removeOne(QStringLiteral("0002/") + subpos + u'='));
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0002", subpos), chosen), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), expected);
 }
 
 void TestManifestPosCore::totalsWithSplitPos()

@@ -145,6 +145,19 @@ void closeUp(const QString& table, const QString& column, const QString& car, co
 }
 
 namespace {
+// A pos number column naming the pos number given, without the blanks around
+// either: the HS window stores a pos's codes under its number trimmed, the
+// container and document windows under its number as stored (an older
+// database's "0002 "). A number of blanks only is matched as stored:
+// trimmed, it would name the recap rows, which have none. Bound with
+// posNumberBind.
+QString posNumberIs(const QString& column, const QString& nopos)
+{
+    return nopos.trimmed().isEmpty() ? column + QStringLiteral(" = ?")
+                                     : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE").arg(column);
+}
+QVariant posNumberBind(const QString& nopos) { return nopos.trimmed().isEmpty() ? nopos : nopos.trimmed(); }
+
 // The rows a delete of the pos of key takes, per table: a pos (no sub pos
 // number) with every part of it; a part with its own parts; a part of a part
 // alone. Each with what hangs from it in the HS, container and document rows.
@@ -159,7 +172,7 @@ QList<QueueRows::Rows> rowsDeletedWith(const ManifestTables& t, const ManifestPo
     const QString subpos = key.subpos.trimmed();
     const QString subsubpos = key.subsubpos.trimmed();
     QString part;
-    QVariantList binds{key.car, key.kdgrup, key.nopos};
+    QVariantList binds{key.car, key.kdgrup, posNumberBind(key.nopos)};
     if (Val(subpos) != 0 || Val(subsubpos) != 0) {
         part = QStringLiteral(" AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE");
         binds << subpos;
@@ -170,7 +183,7 @@ QList<QueueRows::Rows> rowsDeletedWith(const ManifestTables& t, const ManifestPo
     }
     QList<QueueRows::Rows> rows;
     for (const auto& [table, column] : tables)
-        rows.append({table, QStringLiteral("car = ? AND kdgrup = ? AND %1 = ?%2").arg(column, part), binds});
+        rows.append({table, QStringLiteral("car = ? AND kdgrup = ? AND ") + posNumberIs(column, key.nopos) + part, binds});
     return rows;
 }
 }
@@ -369,10 +382,15 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     // other stays the pos, with what hangs on its number, and no number moves.
     // A plain pos is alike another plain pos of its number whether their sub
     // numbers are stored empty or "00": both are that number's pos.
+    // Pos numbers compare as the delete takes them (posNumberIs).
     const bool plain = PlainPos::isPlain(key.subpos, key.subsubpos);
-    const QString alike = plain ? QStringLiteral("car = ? AND kdgrup = ? AND nopos = ? AND ") + PlainPos::condition()
-                                : QLatin1String(kKeyMatch);
-    QVariantList alikeBinds = plain ? QVariantList{key.car, key.kdgrup, key.nopos} : keyBinds(key);
+    const QString alike = QStringLiteral("car = ? AND kdgrup = ? AND ") + posNumberIs(QStringLiteral("nopos"), key.nopos)
+        + QStringLiteral(" AND ") + (plain ? PlainPos::condition()
+                 : QStringLiteral("trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
+                                  "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE"));
+    QVariantList alikeBinds{key.car, key.kdgrup, posNumberBind(key.nopos)};
+    if (!plain)
+        alikeBinds << key.subpos.trimmed() << key.subsubpos.trimmed();
     if (rowId.isValid() && !rowId.isNull()
         && rowExists(t, alike + QStringLiteral(" AND rowid <> ?"), alikeBinds << rowId)) {
         OneRow::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND rowid = ?").arg(t.tblDetil, QLatin1String(kKeyMatch)),

@@ -81,13 +81,20 @@ ManifestSplit::Answer ManifestSplit::readCount(const QString& answer, int* n)
 QList<std::pair<QString, QString>> ManifestSplit::subNumbersInUse(const ManifestTables& t, const QString& car,
                                                                   const QString& kdgrup, const QString& nopos)
 {
+    // The pos number compares without the blanks around it, as the HS
+    // window stores it ("0002 " of an older database is pos 0002); a number
+    // of blanks only (recap rows) as stored.
+    const QString number = nopos.trimmed().isEmpty() ? nopos : nopos.trimmed();
+    const QString numberIs =
+        nopos.trimmed().isEmpty() ? QStringLiteral("%1 = ?") : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE");
+    const QString posNumber = numberIs.arg(QStringLiteral("nopos"));
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                       "UNION ALL SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                       "UNION ALL SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND pos = ? "
-                       "UNION ALL SELECT subpos, subsubpos FROM %4 WHERE car = ? AND kdgrup = ? AND nopos = ?")
-            .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen),
-        {car, kdgrup, nopos, car, kdgrup, nopos, car, kdgrup, nopos, car, kdgrup, nopos});
+        QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %5 "
+                       "UNION ALL SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND %5 "
+                       "UNION ALL SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND %6 "
+                       "UNION ALL SELECT subpos, subsubpos FROM %4 WHERE car = ? AND kdgrup = ? AND %5")
+            .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen, posNumber, numberIs.arg(QStringLiteral("pos"))),
+        {car, kdgrup, number, car, kdgrup, number, car, kdgrup, number, car, kdgrup, number});
     QList<std::pair<QString, QString>> inUse;
     while (q.next())
         inUse.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
@@ -112,17 +119,22 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     if (ManifestChange::WaitingAtGateway(key.car.trimmed(), ManifestTables::isInwardHeader(t.tblHeader)))
         return Outcome::AtGateway;
     // Every row of the pos number: the pos itself and the parts it may have.
+    // The number compares without the blanks around it, as the HS window
+    // stores it ("0002 " of an older database is pos 0002).
+    const QString number = key.nopos.trimmed().isEmpty() ? key.nopos : key.nopos.trimmed();
+    const QString numberIs = key.nopos.trimmed().isEmpty() ? QStringLiteral("%1 = ?")
+                                                           : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE");
     QList<QSqlRecord> rows;
     {
         QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(t.tblDetil),
-            {key.car, key.kdgrup, key.nopos});
+            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2").arg(t.tblDetil, numberIs.arg(QStringLiteral("nopos"))),
+            {key.car, key.kdgrup, number});
         while (q.next())
             rows << q.record();
     }
     const QSqlRecord* pos = nullptr;
     for (const QSqlRecord& r : rows)
-        if (TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
+        if (TextOrNull(r.value(QStringLiteral("nopos"))) == key.nopos && TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
             && TextOrNull(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
             pos = &r;
             break;

@@ -86,9 +86,14 @@ void frmman_hs::LoadHsList()
 
 void frmman_hs::cmd_isi_Click()
 {
-    // A code double-clicked and not retyped: only an edited description is
-    // written, and the stored code stays as it stands.
-    const bool shownRow = m_bound->hasStored() && !BoxEdited(ui->txt_hs_0);
+    // A code double-clicked and not retyped, or typed again as it is shown
+    // (the row's code without the blanks it may be stored with): only an
+    // edited description is written, to that row, and the stored code stays
+    // as it stands. Of two rows of one code the one shown is meant.
+    const QVariant shownCode = m_bound->hasStored() ? m_bound->stored().value(QStringLiteral("hs")) : QVariant();
+    const bool shownRow = m_bound->hasStored()
+        && (!BoxEdited(ui->txt_hs_0)
+            || ui->txt_hs_0->text().trimmed().compare(shownCode.toString().trimmed(), Qt::CaseInsensitive) == 0);
     if (shownRow && !BoxEdited(ui->txt_hs_1))
         return;
     const QString code = ui->txt_hs_0->text().trimmed();

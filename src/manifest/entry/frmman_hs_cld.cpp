@@ -142,9 +142,12 @@ void frmman_hs_cld::cmd_isi_Click()
 {
     if (!m_hasPos)
         return;
-    // A row shown from the list whose code was not retyped: only an edited
+    // A row shown from the list whose code was not retyped, or typed again
+    // as shown (without the blanks it may be stored with): only an edited
     // description is written, into that row and the code's other rows.
-    const bool shownRow = m_shown.id != 0 && !BoxEdited(ui->txt_hs_0);
+    const bool shownRow = m_shown.id != 0
+        && (!BoxEdited(ui->txt_hs_0)
+            || ui->txt_hs_0->text().trimmed().compare(m_shown.hs.trimmed(), Qt::CaseInsensitive) == 0);
     if (shownRow && !BoxEdited(ui->txt_hs_m)) {
         showNoRow();
         LoadPosHsList();

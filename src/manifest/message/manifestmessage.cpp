@@ -2,6 +2,7 @@
 
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
@@ -108,10 +109,17 @@ void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& c
     const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
     const QVariantList key{car, group, nopos, emptyIfNull(pos.row.text("subpos")),
                            emptyIfNull(pos.row.text("subsubpos"))};
-    pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
-                                          "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
-                               .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
-                           key);
+    // The HS window stores a pos's codes under its numbers without the
+    // blanks around them: a pos whose numbers carry blanks (an older
+    // database's) has its codes under the trimmed numbers.
+    const auto blanksOff = [](const QString& v) { return TrimBlanks(emptyIfNull(v)); };
+    pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? "
+                                          "AND trim(ifnull(pos, '')) = ? COLLATE NOCASE "
+                                          "AND trim(ifnull(subpos, '')) = ? COLLATE NOCASE "
+                                          "AND trim(ifnull(subsubpos, '')) = ? COLLATE NOCASE ORDER BY rowid")
+                               .arg(t.tblhs),
+                           {car, group, blanksOff(pos.row.text("nopos")), blanksOff(pos.row.text("subpos")),
+                            blanksOff(pos.row.text("subsubpos"))});
     pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                                   "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
@@ -136,7 +144,8 @@ class PosRows
 public:
     PosRows(const ManifestTables& t, const QString& car)
     {
-        read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
+        read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true,
+             true);
         read(m_containers,
              QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                  .arg(t.tblContainer),
@@ -153,8 +162,9 @@ public:
         if (c.group < 0 || pos.row.value(c.group).isNull())
             return;
         QString k;
-        key(k, pos.row, c, true);
+        key(k, pos.row, c, true, true);
         pos.hs = m_hs.value(k);
+        key(k, pos.row, c, true);
         pos.containers = m_containers.value(k);
         key(k, pos.row, c, false);
         pos.documents = m_documents.value(k);
@@ -177,13 +187,22 @@ private:
 
     // One part of a key: its length (two characters) and its text, so that
     // no two keys of other parts meet; a Null as a blank. Folded, the ASCII
-    // letters are upper case, as SQLite's NOCASE compares them.
-    static void part(QString& k, const MessageRow& r, int column, bool fold)
+    // letters are upper case, as SQLite's NOCASE compares them. Trimmed,
+    // without the blanks around it, as SQLite's trim() takes them off.
+    static void part(QString& k, const MessageRow& r, int column, bool fold, bool trim = false)
     {
         const qsizetype at = k.size();
         k.append(QChar()).append(QChar());
         if (column >= 0)
             r.appendText(column, k);
+        if (trim) {
+            while (k.size() > at + 2 && k.back() == u' ')
+                k.chop(1);
+            qsizetype lead = 0;
+            while (at + 2 + lead < k.size() && k.at(at + 2 + lead) == u' ')
+                ++lead;
+            k.remove(at + 2, lead);
+        }
         const qsizetype n = k.size() - at - 2;
         k[at] = QChar(char16_t(n >> 16));
         k[at + 1] = QChar(char16_t(n & 0xFFFF));
@@ -194,19 +213,22 @@ private:
         }
     }
 
-    // The group and pos number, and with them the sub-pos and sub-sub-pos.
-    static void key(QString& k, const MessageRow& r, const KeyColumns& c, bool withSubpos)
+    // The group and pos number, and with them the sub-pos and sub-sub-pos;
+    // with trimNumbers the three numbers without the blanks around them
+    // (the HS rows' match).
+    static void key(QString& k, const MessageRow& r, const KeyColumns& c, bool withSubpos, bool trimNumbers = false)
     {
         k.resize(0);
         part(k, r, c.group, true);
-        part(k, r, c.pos, true);
+        part(k, r, c.pos, true, trimNumbers);
         if (withSubpos) {
-            part(k, r, c.subpos, false);
-            part(k, r, c.subsubpos, false);
+            part(k, r, c.subpos, trimNumbers, trimNumbers);
+            part(k, r, c.subsubpos, trimNumbers, trimNumbers);
         }
     }
 
-    static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
+    static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos,
+                     bool trimNumbers = false)
     {
         MessageRow::StatementReader reader(sql, {car});
         MessageRow r;
@@ -216,7 +238,7 @@ private:
             if (!columns)
                 columns.emplace(r, posColumn);
             if (columns->group >= 0 && !r.value(columns->group).isNull()) {
-                key(k, r, *columns, withSubpos);
+                key(k, r, *columns, withSubpos, trimNumbers);
                 rows[k] << r;
             }
         }
