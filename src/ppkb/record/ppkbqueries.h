@@ -20,6 +20,10 @@ std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString&
 // Whether the number is held: by a stored document, or by cargo rows
 // left without their header.
 bool documentExists(const QString& noaju);
+// Whether a document of any agent holds the six-digit number (its number
+// part, blanks around the whole number aside), or cargo rows left without
+// their header do.
+bool numberHeld(const QString& number);
 // The cycle code (allop) and the follow-up mark of a stored document, as
 // stored now; nullopt when no document has the number.
 struct FollowUpState
