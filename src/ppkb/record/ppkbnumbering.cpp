@@ -63,8 +63,9 @@ QString PpkbNumbering::FreeNumber(const QString& counter)
     // next free one is given. When every number is held the counter's
     // stands, and the save says so.
     const QString first = CounterNumber(counter);
+    const QSet<QString> held = PpkbQueries::heldNumbers();
     QString number = first;
-    while (PpkbQueries::numberHeld(number)) {
+    while (held.contains(number)) {
         number = NextNumber(number);
         if (number == first)
             break;

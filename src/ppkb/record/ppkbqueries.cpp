@@ -39,12 +39,16 @@ bool documentExists(const QString& noaju)
         .next();
 }
 
-bool numberHeld(const QString& number)
+QSet<QString> heldNumbers()
 {
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE substr(trim(noaju), -6) = ? "
-                                         "UNION ALL SELECT 1 FROM tblDetilPPKB WHERE substr(trim(noaju), -6) = ?"),
-                          {number, number})
-        .next();
+    // Read in one pass: a counter set back far below the numbers stored
+    // would otherwise read the tables once for every number passed over.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT substr(trim(noaju), -6) FROM tblHeaderPPKB "
+                                                "UNION SELECT substr(trim(noaju), -6) FROM tblDetilPPKB"));
+    QSet<QString> held;
+    while (q.next())
+        held.insert(q.value(0).toString());
+    return held;
 }
 
 std::optional<FollowUpState> followUpState(const QString& noaju)
