@@ -149,6 +149,8 @@ private slots:
     void codeTables();
     void masterLookups();
     void numbering();
+    void counterStoredElsewhereGivesAFreeNumber_data();
+    void counterStoredElsewhereGivesAFreeNumber();
     void kindCodes();
     void deleteGoesByTheStoredStatus();
     void documentWithAFollowUpIsNotDeleted();
@@ -160,6 +162,7 @@ private slots:
     void extensionEstimateGoesByTheDocumentsMadeFrom();
     void followUpMissingPredecessor();
     void chainFoundByAPortNumberStoredWithBlanks();
+    void chainFoundByANumberStoredWithBlanks();
     void completenessComplete();
     void completenessLines();
     void completenessWater_data();
@@ -253,6 +256,47 @@ void TestPpkbCore::numbering()
     h.addSettingsRow();
     PpkbNumbering::SetNextNoPPKB("000123");
     QCOMPARE(ReadSetting(11), QString("000124"));
+}
+
+// The counter as another installation or an older database stores it, and
+// numbers stored documents hold: a new document is given the counter's
+// number read without blanks, or the first after it that no document holds
+// (of any agent, blanks around the stored number aside, or cargo rows left
+// without their header); the counter is set past it.
+void TestPpkbCore::counterStoredElsewhereGivesAFreeNumber_data()
+{
+    QTest::addColumn<QVariant>("counter");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("leading blank") << QVariant(" 5") << "000006" << "000007";
+    QTest::newRow("trailing blank") << QVariant("5 ") << "000006" << "000007";
+    QTest::newRow("short") << QVariant("05") << "000006" << "000007";
+    QTest::newRow("held by another agent and by cargo rows") << QVariant("000007") << "000009" << "000010";
+    QTest::newRow("empty") << QVariant("") << "000000" << "000001";
+    QTest::newRow("Null") << QVariant() << "000000" << "000001";
+    QTest::newRow("letters") << QVariant("x") << "000000" << "000001";
+    QTest::newRow("held to the wrap") << QVariant("999998") << "000000" << "000001";
+}
+
+void TestPpkbCore::counterStoredElsewhereGivesAFreeNumber()
+{
+    QFETCH(QVariant, counter);
+    QFETCH(QString, given);
+    QFETCH(QString, next);
+    TestHome h;
+    h.addSettingsRow();
+    h.exec(QStringLiteral("UPDATE tblSetting SET noppkb = ?"), {counter});
+    // 000000 to 000004 and 000006 are free; 000005 is held with blanks
+    // around it, 000007 by another agent, 000008 by cargo rows left without
+    // their header, 999998 and 999999 before the wrap.
+    for (const char* held : {" AG1-000005 ", "AG2-000007", "AG1-999998", "AG1-999999"})
+        h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju) VALUES (?)"), {QString::fromLatin1(held)});
+    h.exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000008', 1)"));
+    QCOMPARE(PpkbNumbering::TakeNextNoPPKB(), given);
+    QCOMPARE(ReadSetting(11), next);
+    // A new document under a number held with blanks around it is refused.
+    QVERIFY(PpkbQueries::documentExists(QStringLiteral("AG1-000005")));
+    QVERIFY(!PpkbQueries::documentExists(QStringLiteral("AG1-000006")));
 }
 
 void TestPpkbCore::kindCodes()
@@ -589,6 +633,31 @@ void TestPpkbCore::followUpCancellation()
     PpkbNumbering::CreatePPKBLanjutan("AG1-000007", "AG1-000009", "07");
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000008'").toInt(), -1);
+}
+
+// A document another installation stored with blanks around its number,
+// not yet numbered by the port: the follow-up made from it names it, and
+// the chain is followed all the same. A cancellation of the follow-up opens
+// it again (the ship takes the follow-up's code); deleting the cancellation
+// and then the follow-up opens it again and hands the ship its own code.
+void TestPpkbCore::chainFoundByANumberStoredWithBlanks()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, " AG1-000009 ", "", QVariant(), "01");
+    const auto state = [&h] {
+        return h.scalar("SELECT group_concat(trim(noaju) || ':' || followup, ',') FROM (SELECT * FROM "
+                        "tblHeaderPPKB ORDER BY trim(noaju))").toString()
+               + u'|' + h.scalar("SELECT isfree FROM tblKapal").toString();
+    };
+    PpkbNumbering::CreatePPKBLanjutan(" AG1-000009 ", "AG1-000010", "09");
+    QCOMPARE(state(), QString("AG1-000009:-1,AG1-000010:0|09"));
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "15");
+    QCOMPARE(state(), QString("AG1-000009:0,AG1-000010:-1,AG1-000011:-1|09"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
+    QCOMPARE(state(), QString("AG1-000009:-1,AG1-000010:0|09"));
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000010").deleted);
+    QCOMPARE(state(), QString("AG1-000009:0|01"));
 }
 
 // The port's numbers as another installation or an older database stores

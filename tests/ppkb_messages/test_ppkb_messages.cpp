@@ -636,6 +636,14 @@ private slots:
         QCOMPARE(home.scalar("SELECT group_concat(id_rec || lapangan) FROM tblDetilPPKB WHERE noaju = 'ABC-000125'")
                      .toString(),
                  QStringLiteral("4sisa"));
+
+        // The document held here under its number with blanks around it (as
+        // another installation stored it) is the one in the file: present,
+        // not stored a second time.
+        home.exec("UPDATE tblHeaderPPKB SET noaju = ' ABC-000123 ' WHERE noaju = 'ABC-000123'");
+        home.exec("UPDATE tblDetilPPKB SET noaju = ' ABC-000123 ' WHERE noaju = 'ABC-000123'");
+        QCOMPARE(PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT")).present, QStringList{"ABC-000123"});
+        QCOMPARE(home.scalar("SELECT group_concat(noaju) FROM tblHeaderPPKB").toString(), QStringLiteral(" ABC-000123 "));
     }
 
     // Another copy of the program holding the database: the first document

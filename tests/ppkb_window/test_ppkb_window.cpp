@@ -221,8 +221,9 @@ private slots:
     void bc10PickerTakesTheArrivalOfTheLineChosen();
     void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
-    void followUpToATakenNumberIsTold();
+    void followUpSkipsANumberHeld();
     void followUpGoesByTheStoredDocument();
+    void newDocumentUnderAHeldNumberIsTold_data();
     void newDocumentUnderAHeldNumberIsTold();
     void newDocumentForAShipTakenMeanwhileIsTold_data();
     void newDocumentForAShipTakenMeanwhileIsTold();
@@ -271,6 +272,7 @@ private slots:
     void typedCargoCellIsStoredAsItsNumber();
     void typedNumberBeyondItsColumnIsNamed();
     void storedNumberOfAnotherFormIsItsOwnKey();
+    void storedNumberWithBlanksKeepsItsAgent();
     void saveBesideAMomentOfAnotherForm_data();
     void saveBesideAMomentOfAnotherForm();
     void requestBesideAMomentOfAnotherForm_data();
@@ -590,6 +592,10 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing_data()
     // A document brought from elsewhere numbered without the hyphen: the
     // follow-up is numbered as every document made here.
     QTest::newRow("predecessor without hyphen") << "000050" << "AG1000007";
+    // Stored by another installation with blanks around the counter or
+    // the predecessor's number: the blanks are no part of either.
+    QTest::newRow("counter with a leading blank") << " 50" << "AG1-000007";
+    QTest::newRow("predecessor with blanks around it") << "000050" << " AG1-000007 ";
 }
 
 void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
@@ -601,6 +607,8 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     addDocument(h, predecessor, "01");
     frmPPKBD w;
     const auto& ui = w.widgets();
+    QCOMPARE(text(ui.lblKdagen), QString("AG1 -"));
+    QCOMPARE(text(ui.txtNoaju), QString("000007"));
     DialogScript script;
     script.act([](QObject* o) {
         auto* d = qobject_cast<frmAddPPKB*>(o);
@@ -620,9 +628,9 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
     QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000050"));
 }
 
-// The counter names a stored document: the follow-up is not made, the clerk
-// is told the number and where the counter is set; nothing is written.
-void TestPpkbWindow::followUpToATakenNumberIsTold()
+// The counter names a stored document: the follow-up takes the first number
+// after it that no document holds, and the counter is set past that one.
+void TestPpkbWindow::followUpSkipsANumberHeld()
 {
     TestHome h;
     fixture(h, "000050");
@@ -640,13 +648,14 @@ void TestPpkbWindow::followUpToATakenNumberIsTold()
         d->widgets().cmdTambah->click();
     });
     nav(&w, AddButton);
-    QCOMPARE(messages(script), QStringList{"Nomor PPKB AG1-000050 sudah dipakai dokumen lain.\r\n"
-                                           "Naikkan No Agenda PPKB di menu Setting > Setting, lalu ulangi."});
+    QCOMPARE(messages(script), QStringList());
     QCOMPARE(h.scalar("SELECT status || allop FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toString(),
              QString("0002"));
-    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'").toInt(), 0);
-    QCOMPARE(ReadSetting(11), QString("000050"));
-    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT status || allop || noajuasal FROM tblHeaderPPKB WHERE noaju = 'AG1-000051'").toString(),
+             QString("0103AG1-000007"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000007'").toInt(), -1);
+    QCOMPARE(ReadSetting(11), QString("000052"));
+    QVERIFY(w.entering());
 }
 
 // "Tambah" offers follow-ups of the document shown as it is stored now:
@@ -733,19 +742,29 @@ void TestPpkbWindow::followUpGoesByTheStoredDocument()
     QCOMPARE(ReadSetting(11), QString("000050"));
 }
 
-// A new document saved under a number another document holds: told in
-// words, the entries kept for another number.
+// A new document saved under a number another document holds (typed over
+// the free number proposed; stored by another installation with blanks
+// around it): told in words, the entries kept for another number.
+void TestPpkbWindow::newDocumentUnderAHeldNumberIsTold_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::newRow("as made here") << "AG1-000007";
+    QTest::newRow("with blanks around it") << " AG1-000007 ";
+}
+
 void TestPpkbWindow::newDocumentUnderAHeldNumberIsTold()
 {
+    QFETCH(QString, held);
     TestHome h;
     fixture(h, "000007");
-    addDocument(h, "AG1-000007", "01");
+    addDocument(h, held, "01");
     const QStringList before = storedRows(h, "SELECT * FROM tblHeaderPPKB");
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(0));
     nav(&w, AddButton);
-    QCOMPARE(text(w.widgets().txtNoaju), QString("000007"));
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000008"));
+    type(w.widgets().txtNoaju, "000007");
     script.act(pickBc10());
     keyUp(w.widgets().txtNoBC10, Qt::Key_F1);
     QCOMPARE(text(w.widgets().lblKdagen), QString("AG1 -"));
@@ -2324,6 +2343,35 @@ void TestPpkbWindow::storedNumberOfAnotherFormIsItsOwnKey()
     ui.txtNoaju->setFocus();
     QTest::keyClicks(ui.txtNoaju, "12345678");
     QCOMPARE(text(ui.txtNoaju), QString("123456"));
+}
+
+// A document another installation stored with a blank before its number:
+// its agent code is the three letters after the blank. "Ubah", the BC 1.0
+// number picked again, "Simpan": the agent's notifier stays, and the
+// document keeps its number.
+void TestPpkbWindow::storedNumberWithBlanksKeepsItsAgent()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, " AG1-000010", "00", "pemberitahu = 'BUDI'");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    QCOMPARE(text(ui.lblKdagen), QString("AG1 -"));
+    QCOMPARE(text(ui.txtNoaju), QString("000010"));
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    DialogScript script;
+    script.act(pickBc10());
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(text(ui.txtNmAgen), QString("AGEN SATU"));
+    QCOMPARE(text(ui.txtPemberitahu), QString("BUDI"));
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY2(!w.entering(), qPrintable(messages(script).join('|')));
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || '|' || nmagen || '|' || pemberitahu || '|' || norksp) "
+                      "FROM tblHeaderPPKB").toString(),
+             QString(" AG1-000010|AGEN SATU|BUDI|000777"));
 }
 
 void TestPpkbWindow::saveBesideAMomentOfAnotherForm_data()

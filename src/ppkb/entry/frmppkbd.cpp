@@ -279,7 +279,9 @@ void frmPPKBD::NewPPKB()
         // every number made here, also after a predecessor brought from
         // elsewhere in another form (without its hyphen), which the
         // files would refuse in the follow-up.
-        newnumber = predecessor.left(3) + QLatin1Char('-') + PpkbNumbering::CounterNumber(ReadSetting(11));
+        // The agent code of a predecessor stored with blanks before its
+        // number is its first three letters after them.
+        newnumber = predecessor.trimmed().left(3) + QLatin1Char('-') + PpkbNumbering::FreeNumber(ReadSetting(11));
         const std::optional<PpkbQueries::FollowUpState> now = PpkbQueries::followUpState(predecessor);
         if (!now)
             refusal = QStringLiteral("Dokumen PPKB %1 sudah tidak ada (dihapus).\r\n"

@@ -149,7 +149,9 @@ void frmPPKBD::ShowPPKB()
     m_changed.clear();
     ui->lblStatus->setText(PpkbCodes::GetStatusPPKB(rs.text(QStringLiteral("status"))));
     ui->cboJnsPPKB->setEditText(rs.text(QStringLiteral("jnsppkb")));
-    const QString noaju = rs.text(QStringLiteral("noaju"));
+    // Blanks another installation stored around the number are not part of
+    // its agent code or of its number.
+    const QString noaju = rs.text(QStringLiteral("noaju")).trimmed();
     // The number after the agent code and its hyphen, whole: a number of
     // another length is not shown as part of another document's.
     ui->txtNoaju->setText(noaju.size() > 4 && noaju.at(3) == u'-' ? noaju.mid(4) : noaju.right(6));

@@ -38,9 +38,11 @@ const QStringList kRestoredColumns = {
 // The restore's statements, their values named: kept prepared from one
 // file to the next.
 // The number's header rows, and its cargo rows (left without a header,
-// they hold the number too).
-const QString kPresentQuery = QStringLiteral("SELECT (SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?), "
-                                             "(SELECT COUNT(*) FROM tblDetilPPKB WHERE noaju = ?)");
+// they hold the number too); a number another installation stored with
+// blanks around it is the same number.
+const QString kPresentQuery = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM tblHeaderPPKB WHERE trim(noaju) = trim(?) COLLATE NOCASE), "
+    "(SELECT COUNT(*) FROM tblDetilPPKB WHERE trim(noaju) = trim(?) COLLATE NOCASE)");
 const QString kHeaderInsert = KeptStatement::insertInto(QStringLiteral("tblHeaderPPKB"), kRestoredColumns);
 const QString kCargoInsert = KeptStatement::insertInto(
     QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),

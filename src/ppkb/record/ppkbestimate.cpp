@@ -125,11 +125,16 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     const auto madeFromOf = [](const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); };
     const auto predecessor = [](const QString& portNumber, const QString& madeFrom, const QString& columns) {
         return portNumber.trimmed().isEmpty()
-                   ? Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE noaju = ?").arg(columns),
-                                    {madeFrom})
+                   // The number it was made from, with or without the blanks
+                   // another installation stored around it.
+                   ? Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE trim(noaju) = trim(?) COLLATE NOCASE "
+                                                   "ORDER BY noaju = ? DESC, noaju")
+                                        .arg(columns),
+                                    {madeFrom, madeFrom})
                    // The port's number with or without the blanks of its field.
                    : Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB WHERE trim(noppkb) = ? COLLATE NOCASE "
-                                                   "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END")
+                                                   "ORDER BY CASE WHEN trim(noaju) = trim(?) COLLATE NOCASE THEN 0 "
+                                                   "ELSE 1 END")
                                         .arg(columns),
                                     {portNumber.trimmed(), madeFrom});
     };

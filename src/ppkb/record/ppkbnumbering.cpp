@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbqueries.h"
 
 namespace {
 
@@ -27,9 +28,12 @@ QVariant number(const QSqlRecord& r, const char* name)
 }  // namespace
 
 namespace {
-// The number the text begins with; only its lower six digits count.
-int leadingNumber(const QString& number)
+// The number the text begins with, blanks before it skipped (a counter
+// another installation stored as " 5" is 5, not 0); only its lower six
+// digits count.
+int leadingNumber(const QString& text)
 {
+    const QString number = text.trimmed();
     qsizetype n = 0;
     while (n < number.size() && number.at(n).isDigit() && number.at(n).unicode() < 128)
         ++n;
@@ -52,12 +56,29 @@ void PpkbNumbering::SetNextNoPPKB(const QString& number)
     WriteSetting(11, NextNumber(number));
 }
 
+QString PpkbNumbering::FreeNumber(const QString& counter)
+{
+    // A number a document already holds (one loaded from elsewhere, one
+    // made while the counter was set back) would be refused on saving: the
+    // next free one is given. When every number is held the counter's
+    // stands, and the save says so.
+    const QString first = CounterNumber(counter);
+    const QSet<QString> held = PpkbQueries::heldNumbers();
+    QString number = first;
+    while (held.contains(number)) {
+        number = NextNumber(number);
+        if (number == first)
+            break;
+    }
+    return number;
+}
+
 QString PpkbNumbering::TakeNextNoPPKB()
 {
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
     Transaction t;
-    const QString number = CounterNumber(ReadSetting(11));
+    const QString number = FreeNumber(ReadSetting(11));
     SetNextNoPPKB(number);
     t.commit();
     return number;
@@ -263,6 +284,9 @@ PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnum
                                                           const QString& follower)
 {
     const bool byPortNumber = !portnumber.trimmed().isEmpty();
+    // Neither number names a document: not one stored without a number.
+    if (!byPortNumber && madeFrom.trimmed().isEmpty())
+        return Predecessor();
     // No follower: every document may be the one (a Null would match none).
     const QString except = follower.isNull() ? QStringLiteral("") : follower;
     // The port's number as another installation or an older database may
@@ -271,11 +295,15 @@ PpkbNumbering::Predecessor PpkbNumbering::FindPredecessor(const QString& portnum
     QSqlQuery q = byPortNumber
                       ? Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
                                                       "WHERE trim(noppkb) = ? COLLATE NOCASE AND noaju <> ? "
-                                                      "ORDER BY CASE WHEN noaju = ? THEN 0 ELSE 1 END, noaju"),
+                                                      "ORDER BY CASE WHEN trim(noaju) = trim(?) COLLATE NOCASE "
+                                                      "THEN 0 ELSE 1 END, noaju"),
                                        {portnumber.trimmed(), except, madeFrom})
+                      // The number it was made from names it with or without
+                      // the blanks another installation stored around it.
                       : Database::exec(QStringLiteral("SELECT noaju, allop, noeksppkb, noajuasal FROM tblHeaderPPKB "
-                                                      "WHERE noaju = ? AND noaju <> ?"),
-                                       {madeFrom, except});
+                                                      "WHERE trim(noaju) = trim(?) COLLATE NOCASE AND noaju <> ? "
+                                                      "ORDER BY noaju = ? DESC, noaju"),
+                                       {madeFrom, except, madeFrom});
     Predecessor p;
     if (!q.next())
         return p;

@@ -12,12 +12,17 @@ public:
     // 000123 -> 000124, 999999 -> 000000; a text without leading digits
     // counts as 0.
     static void SetNextNoPPKB(const QString& number);
-    // The number a new first document shows: the counter's, the counter
-    // advanced past it in the same transaction.
+    // The number a new first document shows: the counter's, or the first
+    // after it that no document holds; the counter advanced past it in the
+    // same transaction.
     static QString TakeNextNoPPKB();
+    // The counter's number, or the first after it that no document holds
+    // (blanks around the counter's text aside).
+    static QString FreeNumber(const QString& counter);
     static QString NextNumber(const QString& number);
     // The six digits a new document takes from the counter's text: the
-    // number it begins with (0 when none), in six digits: 41 -> 000041.
+    // number it begins with after any blanks (0 when none), in six digits:
+    // 41 -> 000041, " 5" -> 000005.
     static QString CounterNumber(const QString& counter);
 
     // Two-digit kind code (01 .. 23, odd) of a document kind and a movement;

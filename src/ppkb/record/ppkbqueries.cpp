@@ -30,11 +30,25 @@ Recordset rowSet(bool all, const QString& agent)
 bool documentExists(const QString& noaju)
 {
     // Cargo rows left without their header hold the number too: a new
-    // document's rows could not be written under it.
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? "
-                                         "UNION ALL SELECT 1 FROM tblDetilPPKB WHERE noaju = ?"),
+    // document's rows could not be written under it. A number another
+    // installation or an older database stored with blanks around it is
+    // the same number: a second document under it would be sent twice.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE trim(noaju) = trim(?) COLLATE NOCASE "
+                                         "UNION ALL SELECT 1 FROM tblDetilPPKB WHERE trim(noaju) = trim(?) COLLATE NOCASE"),
                           {noaju, noaju})
         .next();
+}
+
+QSet<QString> heldNumbers()
+{
+    // Read in one pass: a counter set back far below the numbers stored
+    // would otherwise read the tables once for every number passed over.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT substr(trim(noaju), -6) FROM tblHeaderPPKB "
+                                                "UNION SELECT substr(trim(noaju), -6) FROM tblDetilPPKB"));
+    QSet<QString> held;
+    while (q.next())
+        held.insert(q.value(0).toString());
+    return held;
 }
 
 std::optional<FollowUpState> followUpState(const QString& noaju)
@@ -52,8 +66,10 @@ QString followUpOf(const QString& noaju, const QString& portNumber, const QStrin
     // No exception: every other document may be the follow-up (a Null would match none).
     const QString other = except.isNull() ? QStringLiteral("") : except;
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND noaju <> ? AND (noajuasal = ? OR (? <> '' "
-                       "AND trim(noeksppkb) = ? COLLATE NOCASE AND ifnull(noajuasal, '') = '')) ORDER BY noaju"),
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE noaju <> ? AND noaju <> ? AND ("
+                       "trim(noajuasal) = trim(?) COLLATE NOCASE "
+                       "OR (? <> '' AND trim(noeksppkb) = ? COLLATE NOCASE AND ifnull(noajuasal, '') = '')) "
+                       "ORDER BY noaju"),
         {noaju, other, noaju, port, port});
     return q.next() ? q.value(0).toString() : QString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <optional>
@@ -20,6 +21,10 @@ std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString&
 // Whether the number is held: by a stored document, or by cargo rows
 // left without their header.
 bool documentExists(const QString& noaju);
+// The six-digit numbers documents of every agent hold (the number part,
+// blanks around the whole number aside), with those of cargo rows left
+// without their header.
+QSet<QString> heldNumbers();
 // The cycle code (allop) and the follow-up mark of a stored document, as
 // stored now; nullopt when no document has the number.
 struct FollowUpState
