@@ -162,6 +162,11 @@ void TestBackupCrash::documentChangedAfterACutShortMoveStaysWhole_data()
     QTest::newRow("RKSP restore, arrival row changed") << "rksp-restore" << dtl;
     QTest::newRow("manifest backup, pos changed") << "manifest-backup" << pos;
     QTest::newRow("manifest backup, document added alike") << "manifest-backup" << twin;
+    // A row deleted from the working database since the copy: the backup's
+    // copy holds one row more, which a restore would bring back.
+    QTest::newRow("manifest backup, container deleted")
+        << "manifest-backup" << QStringLiteral("DELETE FROM tblInmanContainer WHERE nourut = 3");
+    QTest::newRow("manifest backup, document deleted") << "manifest-backup" << QStringLiteral("DELETE FROM tblInmanDokumen");
     QTest::newRow("manifest restore, pos changed") << "manifest-restore" << pos;
     QTest::newRow("manifest restore, document added alike") << "manifest-restore" << twin;
 }

@@ -49,21 +49,33 @@ void checkTable(const QString& table)
 
 // The rows of one table with this car (and this arrival number, when it is
 // not empty) in the source, each row held by the target exactly as often as
-// by the source: two rows alike count as two.
+// by the source: two rows alike count as two. With noMore, the target also
+// holds no other row of them: the two hold the same rows.
 bool wholeIn(const QString& source, const QString& target, const QString& table, const QString& car,
-             const QString& nodatang)
+             const QString& nodatang, bool noMore = false)
 {
     checkTable(table);
-    QString sql = QStringLiteral("SELECT 1 FROM %1.%2 AS s WHERE s.car = ?").arg(source, table);
+    QString which = QStringLiteral("car = ?");
     QVariantList binds{car};
     if (!nodatang.isEmpty()) {
-        sql += QStringLiteral(" AND s.nodatang = ?");
+        which += QStringLiteral(" AND nodatang = ?");
         binds << nodatang;
     }
-    sql += QStringLiteral(" AND (SELECT count(*) FROM %1.%3 AS x WHERE %4) <> (SELECT count(*) FROM %2.%3 AS c WHERE %5) LIMIT 1")
-               .arg(source, target, table, sameRow(table, QStringLiteral("x"), QStringLiteral("s")),
-                    sameRow(table, QStringLiteral("c"), QStringLiteral("s")));
-    return !Database::exec(sql, binds).next();
+    const QString sql =
+        QStringLiteral("SELECT 1 FROM %1.%2 AS s WHERE s.car = ?%3 AND (SELECT count(*) FROM %1.%2 AS x WHERE %4) <> "
+                       "(SELECT count(*) FROM %5.%2 AS c WHERE %6) LIMIT 1")
+            .arg(source, table, nodatang.isEmpty() ? QString() : QStringLiteral(" AND s.nodatang = ?"),
+                 sameRow(table, QStringLiteral("x"), QStringLiteral("s")), target,
+                 sameRow(table, QStringLiteral("c"), QStringLiteral("s")));
+    if (Database::exec(sql, binds).next())
+        return false;
+    if (!noMore)
+        return true;
+    QSqlQuery n = Database::exec(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1.%3 WHERE %4) = (SELECT count(*) FROM %2.%3 WHERE %4)")
+            .arg(source, target, table, which),
+        binds + binds);
+    return n.next() && n.value(0).toBool();
 }
 
 // Deletes the source rows one entry names: every row of the document in the
@@ -91,7 +103,11 @@ int finishFrom(const QString& source, const QString& target)
         // A document leaves the source only when the target holds every row
         // the entries name as the source holds it now. A document changed in
         // the source since its copy was taken (the clerk still saw it there
-        // after a run cut short) stays there whole, the copy beside it.
+        // after a run cut short) stays there whole, the copy beside it. A
+        // backup copy must hold nothing more either: a row deleted from the
+        // working database since the copy (a container, a customs document)
+        // would come back with the restore.
+        const bool noMore = target == BackupMove::backupSchema();
         Transaction t;
         entries = pendingIn(target);
         QStringList cars;
@@ -101,7 +117,7 @@ int finishFrom(const QString& source, const QString& target)
         for (const QString& car : cars) {
             bool whole = true;
             for (const Pending& p : entries)
-                whole = whole && (p.car.compare(car, Qt::CaseInsensitive) != 0 || wholeIn(source, target, p.table, p.car, p.nodatang));
+                whole = whole && (p.car.compare(car, Qt::CaseInsensitive) != 0 || wholeIn(source, target, p.table, p.car, p.nodatang, noMore));
             if (!whole)
                 continue;
             for (const Pending& p : entries)

@@ -12,7 +12,8 @@
 // A document's rows leave the source only together, and only when the target
 // holds every one of them exactly (every column but the file's own row key,
 // with its case; two rows alike held twice): a document changed since its
-// copy was taken stays whole in the source.
+// copy was taken stays whole in the source. A copy in the backup must hold
+// no row more than the working database either (one deleted there since).
 // Everything here runs on cnMain with the backup attached (AttachedBackup).
 namespace BackupMove {
 
