@@ -221,6 +221,7 @@ private Q_SLOTS:
     void killedRunLosesNoStatus();
     void twoCopiesApplyEachTheirOwnLogOnce();
     void twoCopiesSharingATranslatorFolderRunOneAtATime();
+    void keptLineWaitsForItsOwnTranslatorsDocument();
 };
 
 void TestEdiComm::initTestCase()
@@ -2062,6 +2063,40 @@ void TestEdiComm::twoCopiesSharingATranslatorFolderRunOneAtATime()
     runs.clear();
     runs.add(CommRun::RunCommunication());
     QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+}
+
+// A status line that named no document yet is kept to be tried again. The
+// reference is its translator's: another copy of the program on this
+// database (its own translator folder, whose translator numbers its own
+// messages) may give the same reference to another document. That copy's
+// runs leave the line alone; the line still waits for a document of the
+// translator that wrote it.
+void TestEdiComm::keptLineWaitsForItsOwnTranslatorsDocument()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              "KPPBC TPK;S9;DOKRKSP;11/12/2026;10:15:30.00;ERRORS\r\n");
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QVERIFY2(runs.prompts().join(u'|').contains(QStringLiteral("dicoba lagi")), qPrintable(runs.prompts().join(u'|')));
+
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), other.path()});
+    QVERIFY(p.waitForFinished(20000) && p.exitCode() == 0);
+    addDocument(home, kB, QStringLiteral("02"), QStringLiteral("S9"));
+    ProgramFolder::setOverride(other.path());
+    runs.add(CommRun::RunCommunication());
+    ProgramFolder::setOverride(home.path());
+    QCOMPARE(status(home, kB), QStringLiteral("02"));
+
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kB});
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S9"));
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(status(home, kA), QStringLiteral("99"));
 }
 
 QTEST_GUILESS_MAIN(TestEdiComm)

@@ -309,12 +309,22 @@ void extractKind2(const QString& script, bool quiet, Notices& out)
 // log and mark, and this one's log, applied, is never applied again after
 // that copy's run. A mark an older program kept for the whole database is
 // read where this folder has none.
+// The kept lines are the folder's own too: a reference is its translator's,
+// and another copy's translator (another folder) may give the same one to
+// another document, which a line of this translator must never move. The
+// lines an older program kept for the whole database are read where this
+// folder keeps none, and become this folder's when it next keeps its own.
 const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
 const QString kKeptLinesKey = QStringLiteral("commrun.kept-lines");
 
 QString appliedLogKey()
 {
     return kAppliedLogKey + u':' + QDir::cleanPath(TranslatorRun::Folder());
+}
+
+QString keptLinesKey()
+{
+    return kKeptLinesKey + u':' + QDir::cleanPath(TranslatorRun::Folder());
 }
 
 QString appliedLogMark()
@@ -364,7 +374,10 @@ struct KeptLine
 QList<KeptLine> keptLines()
 {
     QList<KeptLine> out;
-    for (const QString& entry : Database::metaValue(kKeptLinesKey).split(u'\n', Qt::SkipEmptyParts)) {
+    QString stored = Database::metaValue(keptLinesKey());
+    if (stored.isEmpty())
+        stored = Database::metaValue(kKeptLinesKey);
+    for (const QString& entry : stored.split(u'\n', Qt::SkipEmptyParts)) {
         const qsizetype tab = entry.indexOf(u'\t');
         if (tab > 0)
             out.append({entry.left(tab).toInt(), entry.mid(tab + 1)});
@@ -377,7 +390,9 @@ void setKeptLines(const QList<KeptLine>& lines)
     QStringList entries;
     for (const KeptLine& l : lines)
         entries << QString::number(l.kind) + u'\t' + l.text;
-    Database::setMetaValue(kKeptLinesKey, entries.join(u'\n'));
+    Database::setMetaValue(keptLinesKey(), entries.join(u'\n'));
+    if (!Database::metaValue(kKeptLinesKey).isEmpty())
+        Database::setMetaValue(kKeptLinesKey, QString());
 }
 
 QString logNameOf(int kind)
