@@ -57,7 +57,7 @@ bool lockHolderRuns(qint64 pid, const QString& program)
 }
 }  // namespace
 
-FolderLock::FolderLock(const QString& folder) : m_file(QDir(folder).filePath(QString::fromLatin1(kFileName)))
+FolderLock::FolderLock(const QString& folder, const QString& fileName) : m_file(QDir(folder).filePath(fileName))
 {
     clearLeftovers();
     // A stale lock is taken over once; a second refusal is another copy

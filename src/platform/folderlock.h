@@ -31,9 +31,10 @@ public:
         Failed,         // the lock file cannot be made (a folder that cannot be written)
     };
 
-    // Tries once to take the folder's lock; it is held for as long as the
-    // object lives.
-    explicit FolderLock(const QString& folder);
+    // Tries once to take the folder's lock (the file kFileName, or another
+    // name for a lock of one kind of work in a shared folder); it is held for
+    // as long as the object lives.
+    explicit FolderLock(const QString& folder, const QString& fileName = QString::fromLatin1(kFileName));
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

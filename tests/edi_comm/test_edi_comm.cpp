@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -219,6 +220,8 @@ private Q_SLOTS:
     void killedRunLosesNoStatus_data();
     void killedRunLosesNoStatus();
     void twoCopiesApplyEachTheirOwnLogOnce();
+    void twoCopiesSharingATranslatorFolderRunOneAtATime();
+    void keptLineWaitsForItsOwnTranslatorsDocument();
 };
 
 void TestEdiComm::initTestCase()
@@ -1998,6 +2001,102 @@ void TestEdiComm::twoCopiesApplyEachTheirOwnLogOnce()
     QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
     QCOMPARE(logLines(home), sent);
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), entries + 1);
+}
+
+// Two copies of the program on one database whose translator folder (a
+// setting of the database) is one folder. While the other copy's translator
+// has written its log and not yet ended, this copy's run is refused with the
+// reason and touches nothing: it neither applies that log as left over nor
+// deletes it, and its own translator does not write over it. The other
+// copy's run then applies its log once.
+void TestEdiComm::twoCopiesSharingATranslatorFolderRunOneAtATime()
+{
+    TestHome home;
+    leasedLineKindOne(home);
+    const QString shared = home.file(QStringLiteral("SHARED"));
+    QVERIFY(QDir().mkpath(shared));
+    home.exec(QStringLiteral("UPDATE tblSetting SET korvudir = ?"), {shared});
+    addDocument(home, kCar, QStringLiteral("02"), QStringLiteral("S1"));
+    OtherCopyProcess other(home);
+    for (const QString& folder : {home.path(), other.folder()})
+        for (const QString& script : {QStringLiteral("CONNECT.ESP"), QStringLiteral("STDXTRAC.ESP")})
+            writeFile(QDir(folder).filePath(script), "RUN\r\n");
+    // The translator: the communication writes its log and status; the run
+    // that finds "hold" waits for "go" before it ends. Extracts find nothing.
+    const QString esp = QDir(shared).filePath(QStringLiteral("esp"));
+    writeFile(esp, "#!/bin/sh\n"
+                   "[ -n \"$4\" ] && exit 0\n"
+                   "printf 'TRENVIK\\\\OUT S1 DOKRKSP 11/12/2026 10:15:30 SENT\\\\X\\r\\n' > CONNECT.LOG\n"
+                   "printf '0\\r\\n' > CONNECT.STA\n"
+                   "if [ -f hold ]; then rm -f hold; : > held; n=0\n"
+                   "  while [ ! -f go ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done; fi\n");
+    QVERIFY(QFile::setPermissions(esp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    writeFile(QDir(shared).filePath(QStringLiteral("hold")), "");
+
+    QProcess copy;
+    copy.start(QStringLiteral(OTHER_COPY), {other.folder(), QStringLiteral("comm-run")});
+    // The other copy's run ends also when a check below fails.
+    const QString go = QDir(shared).filePath(QStringLiteral("go"));
+    const auto letGo = qScopeGuard([&] {
+        writeFile(go, "");
+        copy.waitForFinished(30000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QDir(shared).filePath(QStringLiteral("held"))), 20000);
+
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.count(), 1);
+    QVERIFY2(runs.last().text.startsWith(QStringLiteral("Komunikasi sedang dijalankan oleh program lain pada folder translator ")),
+             qPrintable(runs.last().text));
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
+    QVERIFY(QFileInfo::exists(QDir(shared).filePath(QStringLiteral("CONNECT.LOG"))));
+
+    writeFile(go, "");
+    QVERIFY(copy.waitForFinished(30000));
+    QCOMPARE(copy.exitCode(), 0);
+    QCOMPARE(status(home, kCar), QStringLiteral("03"));
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 1);
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
+
+    // The folder is free again once that run has ended.
+    runs.clear();
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(runs.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+}
+
+// A status line that named no document yet is kept to be tried again. The
+// reference is its translator's: another copy of the program on this
+// database (its own translator folder, whose translator numbers its own
+// messages) may give the same reference to another document. That copy's
+// runs leave the line alone; the line still waits for a document of the
+// translator that wrote it.
+void TestEdiComm::keptLineWaitsForItsOwnTranslatorsDocument()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    writeFile(translatorFile(home, QStringLiteral("STDCOM.LOG")),
+              "KPPBC TPK;S9;DOKRKSP;11/12/2026;10:15:30.00;ERRORS\r\n");
+    Told runs;
+    runs.add(CommRun::RunCommunication());
+    QVERIFY2(runs.prompts().join(u'|').contains(QStringLiteral("dicoba lagi")), qPrintable(runs.prompts().join(u'|')));
+
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), other.path()});
+    QVERIFY(p.waitForFinished(20000) && p.exitCode() == 0);
+    addDocument(home, kB, QStringLiteral("02"), QStringLiteral("S9"));
+    ProgramFolder::setOverride(other.path());
+    runs.add(CommRun::RunCommunication());
+    ProgramFolder::setOverride(home.path());
+    QCOMPARE(status(home, kB), QStringLiteral("02"));
+
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kB});
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S9"));
+    runs.add(CommRun::RunCommunication());
+    QCOMPARE(status(home, kA), QStringLiteral("99"));
 }
 
 QTEST_GUILESS_MAIN(TestEdiComm)

@@ -83,6 +83,9 @@
 //                      the RKSP/JKSP transfer restore's "&Restore" of that
 //                      flat file; the loader's messages are printed, one a
 //                      line, on the standard output
+//   comm-run           the communication console's "Proses": the run's
+//                      messages are printed, one a line, on the standard
+//                      output
 // Reference tables:
 //   code-delete <table> <key column> <code>
 //                      the code's row deleted from its reference table
@@ -93,11 +96,14 @@
 #include "bayplan/record/bayplantransfer.h"
 #include "common/data/sessioncarryover.h"
 #include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalloader.h"
+#include "arrival/exchange/responsereader.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/settings.h"
 #include "common/dialogs/dialogseam.h"
+#include "edi/comm/commrun.h"
 #include "manifest/detail/manifestcontainers.h"
 #include "manifest/detail/manifestdocuments.h"
 #include "manifest/detail/manifesths.h"
@@ -374,7 +380,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4)
+    if (args.size() < 4 && !(args.size() == 3 && args[2] == QLatin1String("comm-run")))
         return 2;
     ProgramFolder::setOverride(args[1]);
     // As the program at its start: one copy per program folder.
@@ -398,6 +404,18 @@ int main(int argc, char** argv)
             for (const Notice& n : r.notices)
                 std::printf("%s\n", qPrintable(QString(n.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return r.failed ? 1 : 0;
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("comm-run")) {
+        try {
+            Database::openMain();
+            ArrivalComm::registerCommHandler();
+            ResponseReader::registerWithCommRun();
+            for (const Notice& n : CommRun::RunCommunication())
+                std::printf("%s\n", qPrintable(QString(n.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+            return 0;
         } catch (const KavError& e) {
             return refused(e.description());
         }

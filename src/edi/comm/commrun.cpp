@@ -29,6 +29,7 @@
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
+#include "platform/folderlock.h"
 #include "platform/kaverror.h"
 #include "platform/leftovertemporaries.h"
 #include "platform/programfolder.h"
@@ -39,6 +40,8 @@ Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
 namespace {
 const QString kTitle = QStringLiteral("Komunikasi");
 const QString kCrLf = QStringLiteral("\r\n");
+// In the translator folder while a communication run works there.
+constexpr const char* kCommLockFile = "kavrindolo-komunikasi.lock";
 
 QHash<QString, CommRun::Handler>& handlers()
 {
@@ -306,12 +309,22 @@ void extractKind2(const QString& script, bool quiet, Notices& out)
 // log and mark, and this one's log, applied, is never applied again after
 // that copy's run. A mark an older program kept for the whole database is
 // read where this folder has none.
+// The kept lines are the folder's own too: a reference is its translator's,
+// and another copy's translator (another folder) may give the same one to
+// another document, which a line of this translator must never move. The
+// lines an older program kept for the whole database are read where this
+// folder keeps none, and become this folder's when it next keeps its own.
 const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
 const QString kKeptLinesKey = QStringLiteral("commrun.kept-lines");
 
 QString appliedLogKey()
 {
     return kAppliedLogKey + u':' + QDir::cleanPath(TranslatorRun::Folder());
+}
+
+QString keptLinesKey()
+{
+    return kKeptLinesKey + u':' + QDir::cleanPath(TranslatorRun::Folder());
 }
 
 QString appliedLogMark()
@@ -361,7 +374,10 @@ struct KeptLine
 QList<KeptLine> keptLines()
 {
     QList<KeptLine> out;
-    for (const QString& entry : Database::metaValue(kKeptLinesKey).split(u'\n', Qt::SkipEmptyParts)) {
+    QString stored = Database::metaValue(keptLinesKey());
+    if (stored.isEmpty())
+        stored = Database::metaValue(kKeptLinesKey);
+    for (const QString& entry : stored.split(u'\n', Qt::SkipEmptyParts)) {
         const qsizetype tab = entry.indexOf(u'\t');
         if (tab > 0)
             out.append({entry.left(tab).toInt(), entry.mid(tab + 1)});
@@ -374,7 +390,9 @@ void setKeptLines(const QList<KeptLine>& lines)
     QStringList entries;
     for (const KeptLine& l : lines)
         entries << QString::number(l.kind) + u'\t' + l.text;
-    Database::setMetaValue(kKeptLinesKey, entries.join(u'\n'));
+    Database::setMetaValue(keptLinesKey(), entries.join(u'\n'));
+    if (!Database::metaValue(kKeptLinesKey).isEmpty())
+        Database::setMetaValue(kKeptLinesKey, QString());
 }
 
 QString logNameOf(int kind)
@@ -781,6 +799,30 @@ Notices CommRun::RunCommunication(Prompts prompts)
     }
     if (kind == 2) {
         network = ConnectionKindFlag(out);
+    }
+
+    // The translator folder is a setting of the database: two copies of the
+    // program on one database can share it. A run reads the status and log
+    // files, then the response files, and deletes them; another run on the
+    // same folder meanwhile would delete this run's files before they are
+    // read, apply the same log a second time, or add answers to a response
+    // file that this run deletes after reading. One run at a time per folder.
+    // (A folder that cannot take the lock file is left to the run, which
+    // tells what is wrong with it.)
+    const QString folder = TranslatorRun::Folder();
+    const FolderLock running(folder, QString::fromLatin1(kCommLockFile));
+    if (running.state() == FolderLock::State::HeldElsewhere) {
+        QString text = QStringLiteral("Komunikasi sedang dijalankan oleh program lain pada folder translator %1")
+                           .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        if (running.heldFromAnotherHost())
+            text += QStringLiteral(" (komputer %1)").arg(running.holderHost());
+        text += QStringLiteral(".") + kCrLf + QStringLiteral("Ulangi setelah komunikasi itu selesai.");
+        // A copy killed on another computer cannot be seen from here.
+        if (running.heldFromAnotherHost())
+            text += kCrLf + QStringLiteral("Bila program di komputer itu pasti sudah tidak berjalan, hapus file ")
+                + QDir::toNativeSeparators(running.file()) + u'.';
+        inform(out, text, MBoxIcon::Warning);
+        return out;
     }
 
     // A queue run cut short after the translator took its message left the

@@ -44,6 +44,11 @@ struct CommLogLine
 // or time that is none, a status word the family does not know) can never
 // apply: it is kept in a copy of its own and not tried again.
 //
+// One run at a time works in a translator folder (the lock file
+// kavrindolo-komunikasi.lock there): another copy of the program on the
+// same database and folder is refused with the reason meanwhile, before it
+// reads or deletes any of the run's files.
+//
 // The run shows no box: it returns what the user is to see (boxes titled
 // "Komunikasi"), in order, for its window to show; the gateway's quiet run
 // leaves most of them out (see Prompts), the lines not applied are told also
