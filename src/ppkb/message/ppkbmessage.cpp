@@ -44,17 +44,23 @@ std::optional<PpkbDocument> PpkbMessage::Load(const QString& noaju)
                                .arg(id)
                                .arg(PpkbFlatFile::UnitTexts().at(id - 1)),
                            QStringLiteral("Flat file PPKB"));
-    doc.kodeLokasi = GetKodeTambat(doc.header.value(QStringLiteral("lokasi")).toString());
-    doc.kodeTujuan = GetKodeTambat(doc.header.value(QStringLiteral("tujuan")).toString());
+    doc.kodeLokasi = GetKodeTambat(doc.header.value(QStringLiteral("lokasi")).toString(), &doc.kodeLokasiTerdaftar);
+    doc.kodeTujuan = GetKodeTambat(doc.header.value(QStringLiteral("tujuan")).toString(), &doc.kodeTujuanTerdaftar);
     return doc;
 }
 
-QString PpkbMessage::GetKodeTambat(const QString& name)
+QString PpkbMessage::GetKodeTambat(const QString& name, QStringList* registered)
 {
-    if (name.isEmpty())
-        return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ?"), {name});
-    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+    QStringList codes;
+    if (!name.isEmpty()) {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ? ORDER BY kd_tambat"), {name});
+        while (q.next())
+            codes << (q.value(0).isNull() ? QString() : q.value(0).toString());
+    }
+    if (registered)
+        *registered = codes;
+    return codes.value(0);
 }
 
 QString PpkbMessage::GetNamaTambat(const QString& code)
