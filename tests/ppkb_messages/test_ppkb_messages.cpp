@@ -487,6 +487,33 @@ private slots:
         QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
     }
 
+    // A berth code an older database stored with blanks around it: the
+    // message and the transfer carry the code in its own columns, and the
+    // restore on an installation that stores it so finds the berth (READY,
+    // its name stored).
+    void berthCodeStoredWithBlanks()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        insert(home, header());
+        home.exec("UPDATE tblTambat SET kd_tambat = ' KOJA02 ' WHERE kd_tambat = 'KOJA02'");
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+        home.exec("UPDATE tblHeaderPPKB SET status = '01'");
+        QCOMPARE(PpkbTransfer::Write({kNo}), 1);
+        QVERIFY(readBytes(PpkbTransfer::WorkFile()).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(PpkbTransfer::WorkFile());
+        QCOMPARE(r.restored, 1);
+        QVERIFY(r.unknownBerths.isEmpty());
+        QCOMPARE(home.scalar("SELECT tujuan || '|' || status FROM tblHeaderPPKB").toString(),
+                 QStringLiteral("DERMAGA KOJA|01"));
+    }
+
     // Two documents written here, restored into a fresh database: the same
     // rows; the list holds one row per document.
     void transferThenRestoreGivesEqualRows()

@@ -55,8 +55,10 @@ QString PpkbMessage::GetKodeTambat(const QString& name, QStringList* registered)
     if (!name.isEmpty()) {
         QSqlQuery q = Database::exec(
             QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ? ORDER BY kd_tambat"), {name});
+        // Blanks an older database stored around a code are no part of it:
+        // the port gets the code in its own columns.
         while (q.next())
-            codes << (q.value(0).isNull() ? QString() : q.value(0).toString());
+            codes << (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed());
     }
     if (registered)
         *registered = codes;
@@ -67,7 +69,12 @@ QString PpkbMessage::GetNamaTambat(const QString& code)
 {
     if (code.isEmpty())
         return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
+    // The berth of the code as this installation stores it, blanks stored
+    // around the code aside; of two, the one stored as the code stands.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat "
+                                                "WHERE trim(kd_tambat) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY kd_tambat = ? DESC, rowid LIMIT 1"),
+                                 {code, code});
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
