@@ -167,6 +167,7 @@ private slots:
     void advancedLongStoredCode();
     void advancedDeletesTheLineChosen_data();
     void advancedDeletesTheLineChosen();
+    void advancedDeletesOneOfTwoLinesAlike();
     void advancedDeleteKeepsARowChangedElsewhere_data();
     void advancedDeleteKeepsARowChangedElsewhere();
     void advancedSaveAfterDeletingTheShownRow();
@@ -799,6 +800,31 @@ void TestCommonWindows::advancedDeletesTheLineChosen()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code = '009'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(), rows - 1);
     QCOMPARE(list->topLevelItemCount(), rows - 1);
+}
+
+// An older database holding one setting twice, its code once with a blank
+// after it, alike in mark and description: the list shows two lines alike,
+// and Delete on one of them removes that row alone; the setting stays
+// stored in the other.
+void TestCommonWindows::advancedDeletesOneOfTwoLinesAlike()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblconfigurasi (code, mark, description) VALUES ('009', 'x', 'a'), "
+                             "('009 ', 'x', 'a')"));
+    DialogScript script;
+    frmSetAdv w;
+    auto* list = w.widgets().lst_adv;
+    const QList<QTreeWidgetItem*> lines = list->findItems(QStringLiteral("009"), Qt::MatchExactly, 0);
+    QCOMPARE(lines.size(), 2);
+    const QString kept = lines[0]->data(0, Qt::UserRole).toMap().value(QStringLiteral("rowid")).toString();
+    list->setCurrentItem(lines[1]);
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Delete this setting ?")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(rowid || mark || description) FROM tblconfigurasi "
+                                        "WHERE trim(code) = '009'")).toString(),
+             kept + QStringLiteral("xa"));
+    QCOMPARE(list->findItems(QStringLiteral("009"), Qt::MatchExactly, 0).size(), 1);
 }
 
 // The question answered after another program changed the line's row (its

@@ -449,6 +449,71 @@ private slots:
         QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 " + QByteArray(34, ' ') + "\r\n"));
     }
 
+    // A berth name that two berths of the register share (another terminal's
+    // quay of the same name): the document holds only the name, and the port
+    // was sent the first code whichever berth the clerk picked. The message,
+    // the transfer and the readiness check refuse it, naming both codes,
+    // until the register tells the berths apart.
+    void berthNameOfTwoBerthsIsRefused()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
+        insert(home, header());
+        home.exec("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('AAA01', 'DERMAGA KOJA')");
+        const QString named = "PPKB ABC-000123, kode tambatan tujuan: tambatan \"DERMAGA KOJA\" terdaftar dengan "
+                              "lebih dari satu kode (AAA01, KOJA02).";
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Tidak Siap untuk Pembuatan Flatfile: " + named});
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+        QCOMPARE(PpkbCheck::FlatFileProblem(kNo), "1. " + named + "\r\n");
+        try {
+            PpkbTransfer::Write({kNo});
+            QFAIL("the transfer of a berth name of two berths was written");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), "Tidak Siap untuk Pembuatan Flatfile: " + named);
+        }
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferPPKB").toInt(), 0);
+
+        // Named apart in the register: the chosen berth's code is sent.
+        home.exec("UPDATE tblTambat SET nm_tambat = 'DERMAGA KOJA 2' WHERE kd_tambat = 'AAA01'");
+        script.clear();
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+    }
+
+    // A berth code an older database stored with blanks around it: the
+    // message and the transfer carry the code in its own columns, and the
+    // restore on an installation that stores it so finds the berth (READY,
+    // its name stored).
+    void berthCodeStoredWithBlanks()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        insert(home, header());
+        home.exec("UPDATE tblTambat SET kd_tambat = ' KOJA02 ' WHERE kd_tambat = 'KOJA02'");
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+        home.exec("UPDATE tblHeaderPPKB SET status = '01'");
+        QCOMPARE(PpkbTransfer::Write({kNo}), 1);
+        QVERIFY(readBytes(PpkbTransfer::WorkFile()).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(PpkbTransfer::WorkFile());
+        QCOMPARE(r.restored, 1);
+        QVERIFY(r.unknownBerths.isEmpty());
+        QCOMPARE(home.scalar("SELECT tujuan || '|' || status FROM tblHeaderPPKB").toString(),
+                 QStringLiteral("DERMAGA KOJA|01"));
+    }
+
     // Two documents written here, restored into a fresh database: the same
     // rows; the list holds one row per document.
     void transferThenRestoreGivesEqualRows()

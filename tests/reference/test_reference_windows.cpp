@@ -275,6 +275,8 @@ private slots:
     void berthCodeTypedAgainNamesThatBerth_data();
     void berthCodeTypedAgainNamesThatBerth();
     void berthStoredElsewhereUnderACodeTypedWithoutANameIsNotToldSaved();
+    void berthStoredWithBlanksIsTheBerthChosen_data();
+    void berthStoredWithBlanksIsTheBerthChosen();
 };
 
 void TestReferenceWindows::initTestCase()
@@ -3219,6 +3221,54 @@ void TestReferenceWindows::berthStoredElsewhereUnderACodeTypedWithoutANameIsNotT
              QStringLiteral("K8|DERMAGA 8"));
     QVERIFY(nav(&w, KadeButton::Save)->isEnabled());
 }
+// A berth an older database stored with blanks around its code, chosen in
+// the list or its code typed: it is that berth. "Hapus" deletes it (not told
+// deleted while it stays), and a name typed renames it, with no second
+// berth made under the code without its blanks.
+void TestReferenceWindows::berthStoredWithBlanksIsTheBerthChosen_data()
+{
+    QTest::addColumn<bool>("byList");
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("chosen, deleted") << true << false << "Data Telah Terhapus" << "K1|DERMAGA 1";
+    QTest::newRow("typed, deleted") << false << false << "Data Telah Terhapus" << "K1|DERMAGA 1";
+    QTest::newRow("chosen, renamed") << true << true << "Data Telah Tersimpan" << "K1|DERMAGA 1, K7 |DERMAGA BARU";
+    QTest::newRow("typed, renamed") << false << true << "Data Telah Tersimpan" << "K1|DERMAGA 1, K7 |DERMAGA BARU";
+}
+
+void TestReferenceWindows::berthStoredWithBlanksIsTheBerthChosen()
+{
+    QFETCH(bool, byList);
+    QFETCH(bool, rename);
+    QFETCH(QString, told);
+    QFETCH(QString, stored);
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K1', 'DERMAGA 1'), (' K7 ', 'DERMAGA 7')"));
+    DialogScript script;
+    frmKade w;
+    const auto& ui = w.widgets();
+    if (rename)
+        nav(&w, KadeButton::Add)->click();
+    if (byList) {
+        script.act(choose<frmListView>(&Ui::frmListView::lsvData, QStringLiteral(" K7 "), &Ui::frmListView::cmdOK));
+        nav(&w, KadeButton::List)->click();
+    } else {
+        type(ui.txtKdKade, QStringLiteral("K7"));
+    }
+    QCOMPARE(ui.txtUrKade->text(), QStringLiteral("DERMAGA 7"));
+    if (rename) {
+        type(ui.txtUrKade, QStringLiteral("DERMAGA BARU"));
+        nav(&w, KadeButton::Save)->click();
+    } else {
+        nav(&w, KadeButton::Delete)->click();
+    }
+    QCOMPARE(script.last().prompt, told);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat || '|' || nm_tambat, ',') FROM "
+                                        "(SELECT * FROM tblTambat ORDER BY trim(kd_tambat))")).toString(),
+             stored);
+}
+
 QTEST_MAIN(TestReferenceWindows)
 #include "test_reference_windows.moc"
 

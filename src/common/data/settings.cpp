@@ -172,7 +172,8 @@ QList<QStringList> ConfigRows()
     return rows;
 }
 
-BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description)
+BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description,
+                               const QVariant& rowid)
 {
     // The configuration rows of the line as the list shows it: code, mark
     // and description trimmed of blanks, tabs and line breaks, Null as empty
@@ -187,6 +188,8 @@ BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const Q
         if (q.value(1).toString().trimmed() != code)
             continue;
         codeStored = true;
+        if (rowid.isValid() && q.value(0).toLongLong() != rowid.toLongLong())
+            continue;
         if (q.value(2).toString().trimmed() == mark && q.value(3).toString().trimmed() == description)
             rowids << q.value(0);
     }

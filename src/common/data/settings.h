@@ -64,8 +64,11 @@ QList<QStringList> ConfigRows();
 // Deletes the rows of a list line's code, mark and description (compared
 // without the blanks, tabs and line breaks around them; Null is empty), in
 // one transaction: Gone when no row has the code now, ChangedElsewhere when
-// none holds the line's mark and description. Throws KavError.
-BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description);
+// none holds the line's mark and description. With `rowid` (the line's own
+// row, as StoredConfigRows read it) only that row is deleted: of two rows
+// alike in all three (an older database), the other stays. Throws KavError.
+BoundRowResult DeleteConfigRow(const QString& code, const QString& mark, const QString& description,
+                               const QVariant& rowid = QVariant());
 // Stores a code's mark and description in one transaction: into its first row
 // (a row stored with blanks around its code is found and repaired), or as a
 // new row. A code the clerk's list did not show (listed false) is new to the

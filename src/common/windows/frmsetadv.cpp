@@ -163,7 +163,9 @@ void frmSetAdv::DeleteSelected()
     const QString code = item->text(0).trimmed();
     BoundRowResult result = BoundRowResult::Written;
     try {
-        result = DeleteConfigRow(code, item->text(1).trimmed(), item->text(2).trimmed());
+        // The line's own row: another row alike (an older database) stays.
+        result = DeleteConfigRow(code, item->text(1).trimmed(), item->text(2).trimmed(),
+                                 item->data(0, Qt::UserRole).toMap().value(QStringLiteral("rowid")));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -416,10 +416,17 @@ QString PpkbFlatFile::Berths(Variant variant, const PpkbDocument& doc)
     // Between installations the sea, which needs no berth row, travels as
     // its own text: the restore gives it back as it was, whatever berths
     // either installation registered.
-    auto code = [&](const char* column, const QString& berthCode, const QString& field) {
+    auto code = [&](const char* column, const QString& berthCode, const QStringList& registered, const QString& field) {
         const QString name = doc.header.value(QLatin1String(column)).toString();
         if (variant == Variant::Transfer && name == PpkbBerths::SeaPosition())
             return PpkbBerths::SeaPosition();
+        // Two berths of one name in the register: the document holds only
+        // the name, so either code could be the berth the clerk picked, and
+        // the port would be sent the first. Refused, naming the codes, until
+        // the register names them apart.
+        if (registered.size() > 1)
+            RefuseFlatField(QStringLiteral("%1: tambatan \"%2\" terdaftar dengan lebih dari satu kode (%3).")
+                                .arg(label(doc, field), name, registered.join(QStringLiteral(", "))));
         // A berth renamed or deleted in the register after the document was
         // checked would reach the port as a blank berth code, and the other
         // installation would restore the document READY without its berth:
@@ -431,10 +438,10 @@ QString PpkbFlatFile::Berths(Variant variant, const PpkbDocument& doc)
         return berthCode;
     };
     return QStringLiteral("BRTSR00138 ")
-        + text(variant, code("lokasi", doc.kodeLokasi, QStringLiteral("kode tambatan lokasi")), 17, doc,
-               QStringLiteral("kode tambatan lokasi"))
-        + text(variant, code("tujuan", doc.kodeTujuan, QStringLiteral("kode tambatan tujuan")), 17, doc,
-               QStringLiteral("kode tambatan tujuan"));
+        + text(variant, code("lokasi", doc.kodeLokasi, doc.kodeLokasiTerdaftar, QStringLiteral("kode tambatan lokasi")),
+               17, doc, QStringLiteral("kode tambatan lokasi"))
+        + text(variant, code("tujuan", doc.kodeTujuan, doc.kodeTujuanTerdaftar, QStringLiteral("kode tambatan tujuan")),
+               17, doc, QStringLiteral("kode tambatan tujuan"));
 }
 
 QString PpkbFlatFile::Quantities(const PpkbDocument& doc)

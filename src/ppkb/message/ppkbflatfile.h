@@ -19,6 +19,11 @@ struct PpkbDocument
     std::array<CargoRow, 10> cargo;
     QString kodeLokasi;
     QString kodeTujuan;
+    // Every code the berth register holds under the name of `lokasi` and of
+    // `tujuan`, as read with the document: a name that two berths share does
+    // not tell which of them the document means.
+    QStringList kodeLokasiTerdaftar;
+    QStringList kodeTujuanTerdaftar;
 
     QString noaju() const;
     // "PPKB ABC-000123": how messages name the document.

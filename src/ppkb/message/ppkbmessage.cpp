@@ -44,24 +44,37 @@ std::optional<PpkbDocument> PpkbMessage::Load(const QString& noaju)
                                .arg(id)
                                .arg(PpkbFlatFile::UnitTexts().at(id - 1)),
                            QStringLiteral("Flat file PPKB"));
-    doc.kodeLokasi = GetKodeTambat(doc.header.value(QStringLiteral("lokasi")).toString());
-    doc.kodeTujuan = GetKodeTambat(doc.header.value(QStringLiteral("tujuan")).toString());
+    doc.kodeLokasi = GetKodeTambat(doc.header.value(QStringLiteral("lokasi")).toString(), &doc.kodeLokasiTerdaftar);
+    doc.kodeTujuan = GetKodeTambat(doc.header.value(QStringLiteral("tujuan")).toString(), &doc.kodeTujuanTerdaftar);
     return doc;
 }
 
-QString PpkbMessage::GetKodeTambat(const QString& name)
+QString PpkbMessage::GetKodeTambat(const QString& name, QStringList* registered)
 {
-    if (name.isEmpty())
-        return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ?"), {name});
-    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+    QStringList codes;
+    if (!name.isEmpty()) {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ? ORDER BY kd_tambat"), {name});
+        // Blanks an older database stored around a code are no part of it:
+        // the port gets the code in its own columns.
+        while (q.next())
+            codes << (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed());
+    }
+    if (registered)
+        *registered = codes;
+    return codes.value(0);
 }
 
 QString PpkbMessage::GetNamaTambat(const QString& code)
 {
     if (code.isEmpty())
         return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
+    // The berth of the code as this installation stores it, blanks stored
+    // around the code aside; of two, the one stored as the code stands.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat "
+                                                "WHERE trim(kd_tambat) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY kd_tambat = ? DESC, rowid LIMIT 1"),
+                                 {code, code});
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 

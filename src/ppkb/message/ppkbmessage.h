@@ -16,10 +16,13 @@ public:
     // error and for a missing cargo row (naming the document and the row).
     static std::optional<PpkbDocument> Load(const QString& noaju);
 
-    // kd_tambat of the berth named so; empty text for an empty name or one
-    // tblTambat does not hold. Throws KavError.
-    static QString GetKodeTambat(const QString& name);
-    // nm_tambat of the berth code; empty text when unknown. Throws KavError.
+    // kd_tambat of the berth named so (the first by code), without blanks
+    // stored around it; empty text for an empty name or one tblTambat does
+    // not hold. `registered`, when given, receives every code of the berths
+    // named so. Throws KavError.
+    static QString GetKodeTambat(const QString& name, QStringList* registered = nullptr);
+    // nm_tambat of the berth code (stored with blanks around it or not);
+    // empty text when unknown. Throws KavError.
     static QString GetNamaTambat(const QString& code);
 
     // The path of BRMAN98B.FLT in the translator folder.

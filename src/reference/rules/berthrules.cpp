@@ -4,20 +4,44 @@
 #include "platform/database.h"
 #include "reference/rules/refsql.h"
 
+namespace {
+// The berth a code names, read from its row: the code as stored (the key
+// that names its row alone) and its name. An older database or another
+// installation may have stored the code with blanks around it; the code
+// without them still names that berth, and of two rows the one stored as
+// typed comes first.
+struct Named
+{
+    bool found = false;
+    QVariant key;
+    QVariant name;
+};
+
+Named named(const QString& code)
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kd_tambat, nm_tambat FROM tblTambat "
+                                              "WHERE trim(kd_tambat) = trim(?) COLLATE NOCASE "
+                                              "ORDER BY kd_tambat = ? DESC, rowid LIMIT 1"),
+                               {code, code});
+    if (!q.next())
+        return {};
+    return {true, q.value(0), q.value(1)};
+}
+}  // namespace
+
 bool BerthRules::find(const QString& code, QString* name)
 {
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
-    if (!q.next())
-        return false;
-    if (name)
-        *name = q.value(0).toString();
-    return true;
+    const Named berth = named(code);
+    if (berth.found && name)
+        *name = berth.name.toString();
+    return berth.found;
 }
 
 bool BerthRules::save(const QString& code, const QString& name)
 {
-    if (find(code, nullptr)) {
-        RefSql::write(QStringLiteral("UPDATE tblTambat SET nm_tambat = ? WHERE kd_tambat = ?"), {name, code});
+    // The berth's own row, by its code as stored.
+    if (const Named berth = named(code); berth.found) {
+        RefSql::write(QStringLiteral("UPDATE tblTambat SET nm_tambat = ? WHERE kd_tambat = ?"), {name, berth.key});
         return false;
     }
     RefSql::write(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade, nm_pemilik, jn_plb, jn_derm, "
@@ -29,15 +53,17 @@ bool BerthRules::save(const QString& code, const QString& name)
 
 int BerthRules::remove(const QString& code)
 {
-    return RefSql::write(QStringLiteral("DELETE FROM tblTambat WHERE kd_tambat = ?"), {code});
+    // The berth's own row, by its code as stored.
+    const Named berth = named(code);
+    if (!berth.found)
+        return 0;
+    return RefSql::write(QStringLiteral("DELETE FROM tblTambat WHERE kd_tambat = ?"), {berth.key});
 }
 
 BerthShown BerthRules::stored(const QString& code)
 {
-    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
-    if (!q.next())
-        return {};
-    return {true, q.value(0)};
+    const Named berth = named(code);
+    return {berth.found, berth.name};
 }
 
 namespace {

@@ -20,16 +20,18 @@ struct BerthShown
     QVariant name;
 };
 
-// The berths of tblTambat: lookup, save and delete by code, and the picker's list.
+// The berths of tblTambat: lookup, save and delete by code, and the picker's
+// list. A code names the berth stored under it, blanks stored around it and
+// letter case aside; save and delete then act on that berth's row alone.
 class BerthRules
 {
 public:
     // True and the berth's name (Null as empty) when a row has the code.
     static bool find(const QString& code, QString* name);
     // Inserts the berth with its defaults when no row has the code, else
-    // renames the rows of that code. Returns true for an insert.
+    // renames the berth of that code. Returns true for an insert.
     static bool save(const QString& code, const QString& name);
-    // Deletes every row of that code; returns how many.
+    // Deletes the berth of that code; returns how many rows (0 or 1).
     static int remove(const QString& code);
     // The berth as stored now (its name with Null kept).
     static BerthShown stored(const QString& code);
