@@ -793,6 +793,13 @@ void TestPpkbCore::completenessWater_data()
                                     << "1. Jam permintaan air belum benar.\r\n"
                                        "2. Tanggal/jam permintaan air belum diisi.\r\n";
     QTest::newRow("5 complete") << "5" << "Tongkang" << "03-03-2024" << "10:00" << "";
+    // Judged as the save stores it, in whole tons: a fraction stored as 0
+    // is no water asked for.
+    QTest::newRow("0.4 stored as 0") << "0.4" << "Pipa" << "03-03-2024" << "10:00"
+                                     << "1. Jumlah permintaan air belum diisi.\r\n";
+    QTest::newRow("0.5 stored as 0") << "0.5" << "Pipa" << "03-03-2024" << "10:00"
+                                     << "1. Jumlah permintaan air belum diisi.\r\n";
+    QTest::newRow("1.5 stored as 2") << "1.5" << "Pipa" << "03-03-2024" << "10:00" << "";
 }
 
 void TestPpkbCore::completenessWater()

@@ -157,7 +157,12 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
             add(s.timeMessage);
     }
 
-    const double water = strictNumber(f.txtJmlAir);
+    // The quantity as the save stores it, in whole tons: 0.4 is stored as
+    // 0, no water asked for. A number no whole column holds stays as typed
+    // (the save refuses it, naming the box).
+    double water = strictNumber(f.txtJmlAir);
+    if (std::abs(water) < 2147483647.5)
+        water = CLng(water);
     const bool medium = !f.cboSatair.isEmpty();
     const bool waterWhen = IsFilled(f.txtTgair) && IsFilled(f.txtAir);
     if (water == 0) {
