@@ -161,6 +161,8 @@ private slots:
     void refusedSaveFocusesItsBox();
     void allAgentsUserTypesTheAgent();
     void usedBc10Question();
+    void usedBc10StoredWithBlanksIsAskedAbout_data();
+    void usedBc10StoredWithBlanksIsAskedAbout();
     void declinedBc10NumberKeepsItsDate();
     void failedSaveKeepsTheEdit();
     void failedCheckOfTheSaveStoresNothing();
@@ -326,6 +328,32 @@ void TestManifestHeader::usedBc10Question()
     QCOMPARE(f.headers(), 3);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE nobc10 = '000123'")).toInt(), 2);
+}
+
+// A manifest of an older database holds its BC 1.0 number with blanks
+// around it: the number is in use all the same, and a new header given it
+// is asked about; "Tidak" stores nothing.
+void TestManifestHeader::usedBc10StoredWithBlanksIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("000123 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000123");
+}
+
+void TestManifestHeader::usedBc10StoredWithBlanksIsAskedAbout()
+{
+    QFETCH(QString, stored);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = ? WHERE car = ?"), {stored, kCarA});
+    f.press(EditingButton::New);
+    typeInto(f.ui().txt_bc10, QStringLiteral("000123"));
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM KEDUA"));
+    f.script.answer(MsgBoxResult::No);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(f.headers(), 2);
+    QVERIFY(f.w->blnAdd);
 }
 
 // A changed header given a BC 1.0 number another manifest carries, whose
