@@ -157,6 +157,8 @@ class TestManifestHeader : public WindowTest
     Q_OBJECT
 private slots:
     void newHeaderFromToolbar();
+    void newHeaderFindsItsArrivalStoredWithBlanks_data();
+    void newHeaderFindsItsArrivalStoredWithBlanks();
     void refusedSaveKeepsTheEdit();
     void refusedSaveFocusesItsBox();
     void allAgentsUserTypesTheAgent();
@@ -245,6 +247,35 @@ void TestManifestHeader::newHeaderFromToolbar()
         QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000001"));
         f.press(EditingButton::Cancel);
     }
+}
+
+// An arrival row of an older database holds its BC 1.0 number with blanks
+// around it: a header given that number names the arrival's RKSP, and its
+// check finds the number in the RKSP data (READY).
+void TestManifestHeader::newHeaderFindsItsArrivalStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("000777 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000777");
+}
+
+void TestManifestHeader::newHeaderFindsItsArrivalStoredWithBlanks()
+{
+    QFETCH(QString, stored);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?"), {stored});
+    WriteSetting(8, QStringLiteral("000041"));
+    f.press(EditingButton::New);
+    typeInto(f.ui().txtKdkpbc, QStringLiteral("040300"));
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("000777"));
+    typeInto(f.ui().txttglBC10, QStringLiteral("15032011"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+    f.press(EditingButton::Save);
+    const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.stored(car, "carrksp").toString(), QStringLiteral("040300ABC12320110314000123"));
+    QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
 }
 
 // A save refused for a date or a time puts the cursor in the box it is about.

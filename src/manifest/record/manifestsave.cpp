@@ -385,7 +385,9 @@ QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& c
     if (mode.inward()) {
         const QString number = TextOrNull(header.value(0)).trimmed();
         if (number.isEmpty()
-            || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nobc = ? LIMIT 1"), {number}).next())
+            || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(nobc) = ? COLLATE NOCASE LIMIT 1"),
+                               {number})
+                    .next())
             findings << QStringLiteral("Header: No BC 1.0 %1 tidak ada di data RKSP").arg(number);
     }
     const bool noRows =
