@@ -187,6 +187,7 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode();
     void enterTakesTheHeaderInItsOrder_data();
     void enterTakesTheHeaderInItsOrder();
+    void pickedBc10NumberBringsItsDate_data();
     void pickedBc10NumberBringsItsDate();
     void choiceOfTwoAlikeKeptPastTheBox_data();
     void choiceOfTwoAlikeKeptPastTheBox();
@@ -960,17 +961,28 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder()
 // A BC 1.0 number chosen from its list is looked up as a typed one: the
 // arrival row's date comes and is locked, even where no focus change
 // follows the list (the window not the active one as it closes).
+// The number as an arrival row of an older database may hold it, with
+// blanks around it: the number chosen is the six digits.
+void TestManifestHeader::pickedBc10NumberBringsItsDate_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("as typed") << QStringLiteral("000777");
+    QTest::newRow("blank after") << QStringLiteral("000777 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000777");
+}
+
 void TestManifestHeader::pickedBc10NumberBringsItsDate()
 {
+    QFETCH(QString, stored);
     Fixture f;
     // The arrival row's date as an older installation stored it: the day it
     // names comes, in the manifest's own form (the typed case below has it ISO).
-    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315' WHERE nobc = '000777'"));
+    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315', nobc = ? WHERE nobc = '000777'"), {stored});
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    f.script.act([](QObject* window) {
+    f.script.act([stored](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("000777")));
+        QVERIFY(list && list->selectKey(stored));
         list->Keynya = list->currentText(0);
     });
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
