@@ -157,10 +157,14 @@ class TestManifestHeader : public WindowTest
     Q_OBJECT
 private slots:
     void newHeaderFromToolbar();
+    void newHeaderFindsItsArrivalStoredWithBlanks_data();
+    void newHeaderFindsItsArrivalStoredWithBlanks();
     void refusedSaveKeepsTheEdit();
     void refusedSaveFocusesItsBox();
     void allAgentsUserTypesTheAgent();
     void usedBc10Question();
+    void usedBc10StoredWithBlanksIsAskedAbout_data();
+    void usedBc10StoredWithBlanksIsAskedAbout();
     void declinedBc10NumberKeepsItsDate();
     void failedSaveKeepsTheEdit();
     void failedCheckOfTheSaveStoresNothing();
@@ -183,6 +187,7 @@ private slots:
     void enterAfterBc10DateGoesToTheAgentCode();
     void enterTakesTheHeaderInItsOrder_data();
     void enterTakesTheHeaderInItsOrder();
+    void pickedBc10NumberBringsItsDate_data();
     void pickedBc10NumberBringsItsDate();
     void choiceOfTwoAlikeKeptPastTheBox_data();
     void choiceOfTwoAlikeKeptPastTheBox();
@@ -243,6 +248,35 @@ void TestManifestHeader::newHeaderFromToolbar()
         QCOMPARE(f.w->widgets().txtNoaju->text(), QStringLiteral("000001"));
         f.press(EditingButton::Cancel);
     }
+}
+
+// An arrival row of an older database holds its BC 1.0 number with blanks
+// around it: a header given that number names the arrival's RKSP, and its
+// check finds the number in the RKSP data (READY).
+void TestManifestHeader::newHeaderFindsItsArrivalStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("000777 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000777");
+}
+
+void TestManifestHeader::newHeaderFindsItsArrivalStoredWithBlanks()
+{
+    QFETCH(QString, stored);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?"), {stored});
+    WriteSetting(8, QStringLiteral("000041"));
+    f.press(EditingButton::New);
+    typeInto(f.ui().txtKdkpbc, QStringLiteral("040300"));
+    QTest::keyClicks(f.ui().txtNmAngk, QStringLiteral("km baru"));
+    typeInto(f.ui().txt_bc10, QStringLiteral("000777"));
+    typeInto(f.ui().txttglBC10, QStringLiteral("15032011"));
+    typeInto(f.ui().txtTgTibaJalan, QStringLiteral("16032011"));
+    f.press(EditingButton::Save);
+    const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.stored(car, "carrksp").toString(), QStringLiteral("040300ABC12320110314000123"));
+    QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
 }
 
 // A save refused for a date or a time puts the cursor in the box it is about.
@@ -326,6 +360,32 @@ void TestManifestHeader::usedBc10Question()
     QCOMPARE(f.headers(), 3);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE nobc10 = '000123'")).toInt(), 2);
+}
+
+// A manifest of an older database holds its BC 1.0 number with blanks
+// around it: the number is in use all the same, and a new header given it
+// is asked about; "Tidak" stores nothing.
+void TestManifestHeader::usedBc10StoredWithBlanksIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("000123 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000123");
+}
+
+void TestManifestHeader::usedBc10StoredWithBlanksIsAskedAbout()
+{
+    QFETCH(QString, stored);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = ? WHERE car = ?"), {stored, kCarA});
+    f.press(EditingButton::New);
+    typeInto(f.ui().txt_bc10, QStringLiteral("000123"));
+    typeInto(f.ui().txtNmAngk, QStringLiteral("KM KEDUA"));
+    f.script.answer(MsgBoxResult::No);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(f.headers(), 2);
+    QVERIFY(f.w->blnAdd);
 }
 
 // A changed header given a BC 1.0 number another manifest carries, whose
@@ -901,17 +961,28 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder()
 // A BC 1.0 number chosen from its list is looked up as a typed one: the
 // arrival row's date comes and is locked, even where no focus change
 // follows the list (the window not the active one as it closes).
+// The number as an arrival row of an older database may hold it, with
+// blanks around it: the number chosen is the six digits.
+void TestManifestHeader::pickedBc10NumberBringsItsDate_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("as typed") << QStringLiteral("000777");
+    QTest::newRow("blank after") << QStringLiteral("000777 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000777");
+}
+
 void TestManifestHeader::pickedBc10NumberBringsItsDate()
 {
+    QFETCH(QString, stored);
     Fixture f;
     // The arrival row's date as an older installation stored it: the day it
     // names comes, in the manifest's own form (the typed case below has it ISO).
-    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315' WHERE nobc = '000777'"));
+    f.home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgbc = '20110315', nobc = ? WHERE nobc = '000777'"), {stored});
     f.show(kCarA);
     f.press(EditingButton::Edit);
-    f.script.act([](QObject* window) {
+    f.script.act([stored](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("000777")));
+        QVERIFY(list && list->selectKey(stored));
         list->Keynya = list->currentText(0);
     });
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);

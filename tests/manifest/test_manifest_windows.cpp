@@ -188,6 +188,8 @@ private slots:
     void newFromRkspOfACarOfAnotherLengthToldItsReason();
     void newFromRkspTakesTheArrivalChosen();
     void newFromRkspNumberedByItsUseAfterTheQuestion();
+    void newFromRkspStoredWithBlanksIsAskedAbout_data();
+    void newFromRkspStoredWithBlanksIsAskedAbout();
     void activationNeverAsks();
     void hsCodeFromTheF1List();
     void hsCodesKeptWhileAtGateway();
@@ -1528,6 +1530,39 @@ void TestManifestWindows::newFromRkspNumberedByItsUseAfterTheQuestion()
     QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
     const QString car = QStringLiteral("040300XYZ789") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"), {car}).toString(), rksp);
+}
+
+// A manifest of an older database names its RKSP with blanks around the
+// number: the RKSP is in use all the same, so "loadrksp" asks before it
+// makes a second manifest of it, and "Tidak" writes nothing.
+void TestManifestWindows::newFromRkspStoredWithBlanksIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("040300XYZ78920110314000123 ");
+    QTest::newRow("blank before") << QStringLiteral(" 040300XYZ78920110314000123");
+}
+
+void TestManifestWindows::newFromRkspStoredWithBlanksIsAskedAbout()
+{
+    QFETCH(QString, stored);
+    Fixture f(ManifestEntryMode::Inward);
+    const QString rksp = QStringLiteral("040300XYZ78920110314000123");
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
+                {rksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba) VALUES (?, '1', '2011-03-16')"), {rksp});
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET carrksp = ? WHERE car = ?"), {stored, kCarA});
+    WriteSetting(8, QStringLiteral("000041"));
+    const int headers = f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt();
+    f.script.act([](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        list->lstData()->setCurrentRow(0);
+        list->cmdOK()->click();
+    });
+    f.script.answer(MsgBoxResult::No);
+    f.press(EditingButton::LoadRksp);
+    QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), headers);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
 }
 
 // An RKSP with two arrivals shows a line for each, alike in the RKSP's

@@ -195,6 +195,8 @@ private Q_SLOTS:
     void transferStops_data();
     void transferStops();
     void bc10TakenBetweenCheckAndLoad();
+    void bc10StoredWithBlanksIsTaken_data();
+    void bc10StoredWithBlanksIsTaken();
     void unusedBaseTakenBeforeTheLoad();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
@@ -1541,6 +1543,27 @@ void TestManifestUpload::bc10TakenBetweenCheckAndLoad()
     QCOMPARE(count(home, QStringLiteral("tblInManHeader")), qint64(1));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+// A registered manifest of an older database holds its BC 1.0 number with
+// blanks around it: the number is taken all the same.
+void TestManifestUpload::bc10StoredWithBlanksIsTaken_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("blank after") << QStringLiteral("000123 ");
+    QTest::newRow("blank before") << QStringLiteral(" 000123");
+}
+
+void TestManifestUpload::bc10StoredWithBlanksIsTaken()
+{
+    QFETCH(QString, stored);
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nobc10, nobc11) VALUES ('X', ?, '000999')"), {stored});
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    r.header.nobc10 = QStringLiteral("000123");
+    QCOMPARE(CheckTransfer(r).stop.text,
+             QStringLiteral("Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"));
 }
 
 // The base RKSP was listed as unused when picked; another copy of the

@@ -322,7 +322,7 @@ ManifestHeaderCheck ManifestCheck::CekmanHeader(const ManifestCheckContext& c, c
     const QString bc10 = c.bc10Box.trimmed();
     if (!bc10.isEmpty()) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK d INNER JOIN tblHeaderPKK h ON h.car = d.car "
-                                                    "WHERE d.nobc = ? AND h.kddok = '781' LIMIT 1"),
+                                                    "WHERE trim(d.nobc) = ? COLLATE NOCASE AND h.kddok = '781' LIMIT 1"),
                                      {bc10});
         if (!q.next())
             lines.data << QStringLiteral("Peringatan : -") + countText(r.errorCount)

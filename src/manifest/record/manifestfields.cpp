@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-QString ManifestFields::bc10Number(const QString& typed) { return (QStringLiteral("000000") + typed).right(6); }
+QString ManifestFields::bc10Number(const QString& typed) { return (QStringLiteral("000000") + typed.trimmed()).right(6); }
 
 bool ManifestFields::timeText(const QString& typed, QString* shown)
 {

@@ -11,7 +11,8 @@ namespace ManifestFields {
 
 // The BC 1.0 number as it is kept: the last six characters of "000000"
 // followed by the typed text ("12345" gives "012345", an empty box
-// "000000", seven digits their last six).
+// "000000", seven digits their last six). Blanks around the text (an older
+// database's arrival row, brought by its list) are no digits of it.
 QString bc10Number(const QString& typed);
 
 // The time box: every ":" removed; empty text is accepted as it is; four

@@ -56,7 +56,10 @@ QString ManifestNew::listLine(const RkspRow& row)
 
 bool ManifestNew::rkspUsed(const ManifestTables& tables, const QString& rkspCar)
 {
-    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE carrksp = ? LIMIT 1").arg(tables.tblHeader), {rkspCar})
+    // A manifest of an older database may name its RKSP with blanks around
+    // the number: it uses the RKSP all the same.
+    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE trim(carrksp) = ? COLLATE NOCASE LIMIT 1").arg(tables.tblHeader),
+                          {rkspCar.trimmed()})
         .next();
 }
 

@@ -85,8 +85,10 @@ std::optional<Bc10Arrival> bc10Arrival(const QString& nobc, const QDate& day)
     // installation left holds yyyymmdd, which sorts after every ISO date as
     // text. A date no form reads comes only where no row names a day. Rows
     // are read as stored, so that of rows alike the first stored is taken.
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY rowid"),
-                                 {nobc});
+    // A number an older database stored with blanks around it is the same number.
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT car, tgbc FROM tblDetilPKK WHERE trim(nobc) = ? COLLATE NOCASE ORDER BY rowid"),
+        {nobc.trimmed()});
     std::optional<Bc10Arrival> latest;
     QDate latestDay;
     while (q.next()) {

@@ -149,7 +149,10 @@ bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nob
     const QString number = nobc10.trimmed();
     if (blankBc10(number))
         return false;
-    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE nobc10 = ? AND car <> coalesce(?, '') LIMIT 1").arg(t.tblHeader),
+    // A number stored with blanks around it (an older database's) is in use
+    // all the same.
+    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE trim(nobc10) = ? COLLATE NOCASE AND car <> coalesce(?, '') LIMIT 1")
+                              .arg(t.tblHeader),
                           {number, exceptCar})
         .next();
 }
@@ -382,7 +385,9 @@ QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& c
     if (mode.inward()) {
         const QString number = TextOrNull(header.value(0)).trimmed();
         if (number.isEmpty()
-            || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nobc = ? LIMIT 1"), {number}).next())
+            || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(nobc) = ? COLLATE NOCASE LIMIT 1"),
+                               {number})
+                    .next())
             findings << QStringLiteral("Header: No BC 1.0 %1 tidak ada di data RKSP").arg(number);
     }
     const bool noRows =

@@ -396,7 +396,8 @@ Message UsedBc10Refusal(const UploadRequest& r)
     const QString bc10 = r.header.nobc10.trimmed();
     if (r.method == Method::AddPos || bc10.isEmpty())
         return Message();
-    KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
+    // One stored with blanks around it (an older database's) is taken too.
+    KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE trim(nobc10) = ? COLLATE NOCASE AND ifnull(trim(nobc11), '') <> ''")
                              .arg(ManifestTables::of(r.direction).tblHeader));
     QSqlQuery& q = lookup.run({bc10});
     if (!q.next())
