@@ -234,6 +234,7 @@ private slots:
     void carrierListAndF1();
     void memoWindow();
     void memoRefusals();
+    void memoOfANumberStoredWithABlank();
     void renumberWindow();
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
@@ -1685,6 +1686,37 @@ void TestRkspWindows::memoRefusals()
     QVERIFY(script.prompts().join(u'|').contains(QStringLiteral("masih menunggu di outbox Gateway")));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(), QStringLiteral("OLD NOTE"));
     QVERIFY(otherWrote);
+}
+
+// A document an older database stored with a blank after its number: its
+// note is read and saved under the number as stored.
+void TestRkspWindows::memoOfANumberStoredWithABlank()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001")) + u' ';
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("04"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET description = 'OLD NOTE'"));
+    DialogScript script;
+    frmRKSP w;
+    bool shown = false;
+    script.act([&shown](QObject* window) {
+        auto* memo = qobject_cast<frmRksp_memo*>(window);
+        QVERIFY(memo);
+        shown = true;
+        QCOMPARE(memo->widgets().txt_memo->toPlainText(), QStringLiteral("OLD NOTE"));
+        QCOMPARE(memo->widgets().lbl_car->text(), carOf(QStringLiteral("000001")));
+        memo->widgets().cmd_edt->click();
+        memo->widgets().txt_memo->setPlainText(QStringLiteral("NEW NOTE"));
+        MarkBoxEdited(memo->widgets().txt_memo);
+        memo->widgets().cmd_sv->click();
+        QVERIFY(!memo->editable());
+        memo->reject();
+    });
+    w.widgets().Command1->click();
+    QVERIFY(shown);
+    QVERIFY2(!script.prompts().join(u'|').contains(QStringLiteral("Wait for a while")), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("NEW NOTE"));
 }
 
 void TestRkspWindows::renumberWindow()
