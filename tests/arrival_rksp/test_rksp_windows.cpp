@@ -1962,15 +1962,18 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
         const char* client;  // configuration 001
         const char* noaju;
         bool refused;
+        const char* counter = "000001";  // noagenda
     };
     const QList<Case> cases{
         {"a client's RKSP at the gateway", "1", "100002", true},
         {"the gateway's own RKSP", "1", "000002", false},
+        // Another installation stored the counter with a blank before it.
+        {"the gateway's own RKSP, its counter stored with a blank", "1", "000002", false, " 000001"},
         {"a JKSP", "1", "700002", false},
         {"on a gateway client", "2", "100002", false},
     };
-    WriteSetting(10, QStringLiteral("000001"));
     for (const Case& c : cases) {
+        WriteSetting(10, QString::fromLatin1(c.counter));
         const QString noaju = QString::fromLatin1(c.noaju);
         fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '001'"), {QString::fromLatin1(c.client)});
         addDocument(fx.home, carOf(noaju), noaju, QStringLiteral("01"));
