@@ -3,6 +3,7 @@
 
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
@@ -82,6 +83,7 @@ private slots:
     void nextArrivalNumber();
     void checkFields();
     void newRowAdvancesCounterAndRefusesDuplicates();
+    void numbersStoredWithBlanksAroundThem();
     void changedRowKeepsOtherColumns();
     void settledDocumentKeepsItsRows_data();
     void settledDocumentKeepsItsRows();
@@ -629,6 +631,57 @@ void TestJkspRecord::newRowAdvancesCounterAndRefusesDuplicates()
     row.nodatang = QStringLiteral("000050");
     QVERIFY_THROWS_EXCEPTION(KavError, JkspDetailRecord::SaveRow(row, true));
     QCOMPARE(rows(home, QStringLiteral("tblDetilPKK"), car), 1);
+}
+
+// Another installation or an older database stored numbers with blanks
+// around them, in the counters or in the documents. The flat files and the
+// responses carry a number without them, so a number held so is not handed
+// out again, and a counter stored so offers its number without them.
+void TestJkspRecord::numbersStoredWithBlanksAroundThem()
+{
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"), false);
+    // An RKSP holds 000041 with a blank after it; another JKSP's arrival row
+    // holds 000042 with one before it.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen) "
+                             "VALUES (?, '000041 ', '2021-03-03', '781', '00', 'AG1')"),
+              {carOf(QStringLiteral("000041"))});
+    addDocument(home, carOf(QStringLiteral("700002")), QStringLiteral("700002"), QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nodatang = ' 000042' WHERE car = ?"), {carOf(QStringLiteral("700002"))});
+
+    // A new JKSP arrival row under the counter's 000041: the clerk saves
+    // with the next free number.
+    JkspDetailRecord::Row row{car, QStringLiteral("000041"), QDate(2021, 3, 4), QStringLiteral("V01A"),
+                              QDate(2021, 3, 5), QDate(2021, 3, 6), QStringLiteral("08:05"), QDate(2021, 3, 7),
+                              QStringLiteral("23:59")};
+    QCOMPARE(JkspDetailRecord::SaveRow(row, true), JkspDetailRecord::SaveResult::Renumbered);
+    QCOMPARE(rows(home, QStringLiteral("tblDetilPKK"), car), 0);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000043"));
+
+    // A new RKSP with the counter at 000041 and a blank.
+    WriteSetting(10, QStringLiteral("000041 "));
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000043"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000044"));
+
+    // The arrival row takes the counter's number without its blank.
+    WriteSetting(10, QStringLiteral("000050 "));
+    row.nodatang = QStringLiteral("000050");
+    QCOMPARE(JkspDetailRecord::SaveRow(row, true), JkspDetailRecord::SaveResult::Stored);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000051"));
+
+    // A new JKSP with nojksp at 700041 and a blank; a JKSP an older database
+    // stored under that number with a blank after it.
+    WriteSetting(9, QStringLiteral(" 700041 "));
+    QCOMPARE(JkspRecord::OfferAgendaNumber(), QStringLiteral("700041"));
+    QCOMPARE(ReadSetting(9), QStringLiteral("700042"));
+    addDocument(home, carOf(QStringLiteral("700041")) + u' ', QStringLiteral("700041"), QStringLiteral("00"));
+    const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm(), JkspRecord::Incomplete::Keep);
+    QVERIFY(!out.stored);
+    QCOMPARE(out.notices.value(0).text, QStringLiteral("Nomor pengajuan ini sudah ada."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE trim(car) = ?"),
+                         {carOf(QStringLiteral("700041"))})
+                 .toInt(),
+             1);
 }
 
 void TestJkspRecord::changedRowKeepsOtherColumns()

@@ -234,6 +234,7 @@ private slots:
     void carrierListAndF1();
     void memoWindow();
     void memoRefusals();
+    void memoOfANumberStoredWithABlank();
     void renumberWindow();
     void foreDraftShownWithSeparatorsKeepsItsNumber();
     void renumberAgentSearch();
@@ -1687,6 +1688,37 @@ void TestRkspWindows::memoRefusals()
     QVERIFY(otherWrote);
 }
 
+// A document an older database stored with a blank after its number: its
+// note is read and saved under the number as stored.
+void TestRkspWindows::memoOfANumberStoredWithABlank()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001")) + u' ';
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("04"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET description = 'OLD NOTE'"));
+    DialogScript script;
+    frmRKSP w;
+    bool shown = false;
+    script.act([&shown](QObject* window) {
+        auto* memo = qobject_cast<frmRksp_memo*>(window);
+        QVERIFY(memo);
+        shown = true;
+        QCOMPARE(memo->widgets().txt_memo->toPlainText(), QStringLiteral("OLD NOTE"));
+        QCOMPARE(memo->widgets().lbl_car->text(), carOf(QStringLiteral("000001")));
+        memo->widgets().cmd_edt->click();
+        memo->widgets().txt_memo->setPlainText(QStringLiteral("NEW NOTE"));
+        MarkBoxEdited(memo->widgets().txt_memo);
+        memo->widgets().cmd_sv->click();
+        QVERIFY(!memo->editable());
+        memo->reject();
+    });
+    w.widgets().Command1->click();
+    QVERIFY(shown);
+    QVERIFY2(!script.prompts().join(u'|').contains(QStringLiteral("Wait for a while")), qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("NEW NOTE"));
+}
+
 void TestRkspWindows::renumberWindow()
 {
     Fixture fx;
@@ -1930,15 +1962,18 @@ void TestRkspWindows::renumberCarriesManifestLinksAndKeepsClientsNumbers()
         const char* client;  // configuration 001
         const char* noaju;
         bool refused;
+        const char* counter = "000001";  // noagenda
     };
     const QList<Case> cases{
         {"a client's RKSP at the gateway", "1", "100002", true},
         {"the gateway's own RKSP", "1", "000002", false},
+        // Another installation stored the counter with a blank before it.
+        {"the gateway's own RKSP, its counter stored with a blank", "1", "000002", false, " 000001"},
         {"a JKSP", "1", "700002", false},
         {"on a gateway client", "2", "100002", false},
     };
-    WriteSetting(10, QStringLiteral("000001"));
     for (const Case& c : cases) {
+        WriteSetting(10, QString::fromLatin1(c.counter));
         const QString noaju = QString::fromLatin1(c.noaju);
         fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '001'"), {QString::fromLatin1(c.client)});
         addDocument(fx.home, carOf(noaju), noaju, QStringLiteral("01"));

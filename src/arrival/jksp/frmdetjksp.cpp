@@ -247,7 +247,7 @@ void frmDetJKSP::AddDetail()
     QString number;
     try {
         // Taken only when the row is saved: an abandoned row leaves it free.
-        number = ReadSetting(10);
+        number = RkspRecord::CounterNumber(ReadSetting(10));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -399,7 +399,7 @@ void frmDetJKSP::SaveDetail()
             return;
         case JkspDetailRecord::SaveResult::Renumbered: {
             // The row takes the counter's number now; the clerk saves again.
-            const QString next = ReadSetting(10);
+            const QString next = RkspRecord::CounterNumber(ReadSetting(10));
             ShowMBox(QStringLiteral("Nomor referensi kedatangan %1 sudah diberikan kepada dokumen lain.\r\n"
                                     "Nomor berikutnya, %2, dipakai. Tekan Simpan sekali lagi.")
                          .arg(row.nodatang, next),

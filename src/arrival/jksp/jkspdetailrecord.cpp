@@ -152,7 +152,7 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         // The counter is shared with the RKSP agenda numbers: a number given
         // to another document while the row was open is not stored again,
         // and the counter is never set back.
-        if (ReadSetting(kNoagenda) != r.nodatang)
+        if (RkspRecord::CounterNumber(ReadSetting(kNoagenda)) != r.nodatang)
             return SaveResult::Renumbered;
         // It can be set back by hand; a row the document already holds is
         // never written over.

@@ -104,7 +104,7 @@ QString JkspRecord::OfferAgendaNumber()
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
     Transaction t;
-    QString offered = ReadSetting(kNojksp);
+    QString offered = RkspRecord::CounterNumber(ReadSetting(kNojksp));
     if (offered == QLatin1String("700000"))
         offered = QStringLiteral("700001");
     WriteSetting(kNojksp, NextAgendaNumber(offered));
@@ -144,8 +144,8 @@ bool JkspRecord::CarExists(const QString& car)
 {
     // Also arrival rows an older database left without their header: a
     // header stored under the car would take them as its own.
-    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)}).next()
-           || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)}).next();
+    // A number an older database stored with blanks around it is the same.
+    return RkspRecord::CarTaken(car);
 }
 
 bool JkspRecord::HasArrivalRows(const QString& car)

@@ -55,7 +55,7 @@ QString AgendaRenumber::OtherInstallationCode(const QString& car, Notices& notic
     // A gateway client sends its documents on and keeps none of another's.
     if (GatewayClientFlag(notices) || !notices.isEmpty())
         return QString();
-    const QString own = ReadSetting(10).left(1);
+    const QString own = RkspRecord::CounterNumber(ReadSetting(10)).left(1);
     const QString code = car.mid(kAgendaDigit, 1);
     return own.isEmpty() || code.compare(own, Qt::CaseInsensitive) == 0 ? QString() : code;
 }

@@ -620,8 +620,10 @@ void frmRKSP::showMemo()
         MsgBox(QStringLiteral("Create RKSP First"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return;
     }
+    // The number as stored: one an older database stored with blanks around
+    // it names its row only so.
     frmRksp_memo memo(this);
-    memo.showFor(car.trimmed());
+    memo.showFor(car);
 }
 
 void frmRKSP::get_selection()

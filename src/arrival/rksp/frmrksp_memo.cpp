@@ -69,7 +69,7 @@ void frmRksp_memo::Form_Load()
     m_restore.clear();
     CenterFormBelowToolbar(this);
     LoadMemo();
-    ui->lbl_car->setText(car_memo);
+    ui->lbl_car->setText(car_memo.trimmed());
 }
 
 bool frmRksp_memo::LoadMemo()

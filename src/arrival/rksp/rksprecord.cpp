@@ -79,8 +79,18 @@ QString RkspRecord::NextAgendaNumber(const QString& shown)
 
 bool RkspRecord::NumberHeld(const QString& number)
 {
-    return !RkspGetData::GetData(QStringLiteral("CekAju"), number).isEmpty()
-        || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nodatang = ?"), {TextOrEmpty(number)}).next();
+    // A number another installation or an older database stored with blanks
+    // around it is the same number: the flat file and the response carry it
+    // without them.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE trim(noaju) = trim(?) COLLATE NOCASE "
+                                         "UNION ALL SELECT 1 FROM tblDetilPKK WHERE trim(nodatang) = trim(?) COLLATE NOCASE"),
+                          {TextOrEmpty(number), TextOrEmpty(number)})
+        .next();
+}
+
+QString RkspRecord::CounterNumber(const QString& counter)
+{
+    return counter.trimmed();
 }
 
 QString RkspRecord::TakeAgendaNumber()
@@ -92,7 +102,7 @@ QString RkspRecord::TakeAgendaNumber()
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
     Transaction t;
-    const QString counter = ReadSetting(10);
+    const QString counter = CounterNumber(ReadSetting(10));
     QString shown = counter;
     while (NumberHeld(shown)) {
         shown = NextAgendaNumber(shown);
@@ -508,7 +518,7 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             }
             // The agent's office or registration gives the document a new
             // number; another document may already hold it.
-            if (car.compare(*oldCar, Qt::CaseInsensitive) != 0 && CarTaken(car))
+            if (!SameCar(car, *oldCar) && CarTaken(car))
                 return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Kode);
         }
         if (oldCar) {
@@ -750,7 +760,17 @@ bool RkspRecord::RkspExists(const QString& car)
 
 bool RkspRecord::CarTaken(const QString& car)
 {
-    return RkspExists(car) || Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}).next();
+    // A number an older database stored with blanks around it is the same
+    // number: the flat files and the responses carry it without them.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                         "UNION ALL SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"),
+                          {TextOrEmpty(car), TextOrEmpty(car)})
+        .next();
+}
+
+bool RkspRecord::SameCar(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 QString RkspRecord::DbDate(const QDate& date)

@@ -65,7 +65,12 @@ public:
     // take theirs from the counter; a renumbered RKSP's row keeps its old
     // one). A response names an arrival row by its number and day, so two
     // rows of one number could not be told apart. Throws KavError.
+    // Numbers are compared without the blanks around them and without
+    // regard to case.
     static bool NumberHeld(const QString& number);
+    // The number an agenda counter offers: its text without the blanks
+    // another installation may have stored around it.
+    static QString CounterNumber(const QString& counter);
     // Takes the RKSP agenda counter (setting 10), passing over held numbers
     // (NumberHeld), and advances it at once past the number taken. Throws
     // KavError.
@@ -226,6 +231,9 @@ public:
     // header stored under the car would take them as its own). Throws
     // KavError.
     static bool CarTaken(const QString& car);
+    // Whether two document numbers name one document: equal without the
+    // blanks around them and without regard to case, as CarTaken compares.
+    static bool SameCar(const QString& a, const QString& b);
     // A document given a new number: every manifest header row made from it
     // names it by that number, as the RKSP picker compares them, so the link
     // follows; otherwise the RKSP would be offered again as unused and its
