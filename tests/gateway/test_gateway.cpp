@@ -733,6 +733,10 @@ void TestGateway::sendWhileAnotherCopyChangesIt_data()
     QTest::newRow("queued there") << false << QStringList{"hold", "IN", kCar, "status=02"};
     QTest::newRow("deleted") << false << QStringList{"header-delete", "IN", kCar};
     QTest::newRow("RKSP queued there") << true << QStringList{"hold", "ARRIVAL", kRkspCar, "status=02"};
+    // Its queue still under way while the file would be written: the status
+    // is stored only when its translator run ends, a second later.
+    QTest::newRow("queue under way there") << false << QStringList{"held", "IN", kCar, "status=02"};
+    QTest::newRow("RKSP queue under way there") << true << QStringList{"held", "ARRIVAL", kRkspCar, "status=02"};
 }
 
 void TestGateway::sendWhileAnotherCopyChangesIt()
@@ -748,6 +752,8 @@ void TestGateway::sendWhileAnotherCopyChangesIt()
     GatewaySend::setWritingHook([&] {
         if (change.first() == QLatin1String("hold"))
             changed = other.hold(change.at(1), change.at(2), change.at(3)) && other.release(true) ? 0 : 1;
+        else if (change.first() == QLatin1String("held"))
+            changed = other.hold(change.at(1), change.at(2), change.at(3), 1000) ? 0 : 1;
         else
             changed = other.run(change);
     });
