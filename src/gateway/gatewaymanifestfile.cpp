@@ -235,11 +235,14 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.alnotify = text(d, "alnotify");
         p.merkkemas = text(d, "merkkemas");
         const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
+        // The HS window stores a pos's codes under its number without the
+        // blanks around it: a pos whose number an older database stored
+        // with blanks has its codes under the trimmed number.
         QSqlQuery hs = Database::exec(
-            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? "
-                           "ORDER BY car, pos")
+            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? "
+                           "AND trim(ifnull(pos, '')) = ? COLLATE NOCASE AND kdgrup = ? ORDER BY car, pos, rowid")
                 .arg(hsTable),
-            key);
+            {d.value("car"), TrimBlanks(p.nopos.isNull() ? QStringLiteral("") : p.nopos), p.kdgrup});
         while (hs.next())  // a Null description is empty text
             p.hs.append({text(hs, "hs"), text(hs, "description"), text(hs, "subpos"), text(hs, "subsubpos")});
         QSqlQuery c = Database::exec(

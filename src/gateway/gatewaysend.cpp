@@ -100,12 +100,15 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             }
             if (writingHook())
                 writingHook()();
-            // The status is read again after the answer and the flag, in
-            // one snapshot with every row the file is made of: another copy
-            // that queues the document, deletes a pos of it or deletes it
-            // meanwhile has it refused, and never half of its change in
-            // the file.
-            Transaction snapshot(Transaction::ReadOnly);
+            // The status is read again after the answer and the flag, under
+            // the database's write lock with every row the file is made of,
+            // kept until the file is in place: another copy that queues the
+            // document, deletes a pos of it or deletes it meanwhile has it
+            // refused, and never half of its change in the file. A queue
+            // under way there (its translator run holds the lock, its status
+            // not yet stored) is waited for, not sent beside; a change or
+            // queue there that comes after finds the file waiting.
+            Transaction locked;
             ready = storedReady();
             same = !ready || !asked || content() == *asked;
             if (ready && same)

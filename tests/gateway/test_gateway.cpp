@@ -13,6 +13,7 @@
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/lists/manifesttext.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestmode.h"
@@ -137,6 +138,7 @@ private slots:
     void logEntry();
     void manifestFileGolden();
     void manifestFileRoundTrip();
+    void hsCodesOfAPosStoredWithBlanks();
     void manifestFileRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused();
@@ -328,6 +330,36 @@ void TestGateway::manifestFileRoundTrip()
     lf.replace("DTL02DES  \r\n", "DTL02DES  A\nB\r\n");
     QCOMPARE(GatewayManifestFile::Read(lf, QStringLiteral("lf")).pos.at(0).hs.at(0).description,
              QStringLiteral("A\nB"));
+}
+
+// An older database stored a pos number with blanks around it; the HS window
+// keeps the pos's codes under the number without them. The files that carry
+// the manifest to another installation carry the codes with the pos.
+void TestGateway::hsCodesOfAPosStoredWithBlanks()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, tgtiba) VALUES (?, '01',"
+                             " '040300', '1', 'KM LAMA', '2024-03-05')"),
+              {kCar});
+    for (const QString& nopos : {QStringLiteral("0001 "), QStringLiteral("0002  ")})
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, nobl, bruto) VALUES (?, '010', ?, ?, 1)"),
+                  {kCar, nopos, QStringLiteral("BL") + nopos.trimmed()});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '010', '0001', '8471',"
+                             " 'KOMPUTER'), (?, '010', '0002', '8528', 'MONITOR')"),
+              {kCar, kCar});
+
+    const GatewayManifest gateway = GatewayManifestFile::Load(kCar, true);
+    QCOMPARE(gateway.pos.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        QCOMPARE(gateway.pos.at(k).hs.size(), 1);
+        QCOMPARE(gateway.pos.at(k).hs.at(0).hs, k == 0 ? QStringLiteral("8471") : QStringLiteral("8528"));
+    }
+    const ManifestTextFile text = ManifestTextFile::Load(kCar, true);
+    QCOMPARE(text.pos.size(), 2);
+    for (const ManifestTextFile::Pos& p : text.pos) {
+        QCOMPARE(p.hs.size(), 1);
+        QCOMPARE(p.hs.at(0).code, p.nobl.endsWith(u'1') ? QStringLiteral("8471") : QStringLiteral("8528"));
+    }
 }
 
 void TestGateway::manifestFileRefused_data()
@@ -701,6 +733,10 @@ void TestGateway::sendWhileAnotherCopyChangesIt_data()
     QTest::newRow("queued there") << false << QStringList{"hold", "IN", kCar, "status=02"};
     QTest::newRow("deleted") << false << QStringList{"header-delete", "IN", kCar};
     QTest::newRow("RKSP queued there") << true << QStringList{"hold", "ARRIVAL", kRkspCar, "status=02"};
+    // Its queue still under way while the file would be written: the status
+    // is stored only when its translator run ends, a second later.
+    QTest::newRow("queue under way there") << false << QStringList{"held", "IN", kCar, "status=02"};
+    QTest::newRow("RKSP queue under way there") << true << QStringList{"held", "ARRIVAL", kRkspCar, "status=02"};
 }
 
 void TestGateway::sendWhileAnotherCopyChangesIt()
@@ -716,6 +752,8 @@ void TestGateway::sendWhileAnotherCopyChangesIt()
     GatewaySend::setWritingHook([&] {
         if (change.first() == QLatin1String("hold"))
             changed = other.hold(change.at(1), change.at(2), change.at(3)) && other.release(true) ? 0 : 1;
+        else if (change.first() == QLatin1String("held"))
+            changed = other.hold(change.at(1), change.at(2), change.at(3), 1000) ? 0 : 1;
         else
             changed = other.run(change);
     });

@@ -238,6 +238,7 @@ private slots:
     void road();
     void unsentDocumentToldAtClient();
     void clientQueuesNothingWaitingAtTheGateway();
+    void clientQueueLooksAgainUnderItsLock();
     void rkspEditWhileGetStatus_data();
     void rkspEditWhileGetStatus();
     void runLeavesDocumentsBeingEntered();
@@ -882,6 +883,64 @@ void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
     QDirIterator flat(client.path(), {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")}, QDir::Files,
                       QDirIterator::Subdirectories);
     QVERIFY2(!flat.hasNext(), qPrintable(flat.hasNext() ? flat.next() : QString()));
+    QCOMPARE(entries(outbox), handedOver);
+}
+
+// Another copy of the program sends the RKSP or manifest to the gateway
+// after this copy's queue looked in the outbox and before the queue holds
+// the database's lock (the send writes its file under that lock): the queue
+// looks again under the lock and refuses. Customs gets the document once,
+// from the gateway.
+void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    const QString outbox = gateway.outbox();
+
+    Installation client;
+    makeClientOf(client, gateway);
+    QVERIFY(installTranslator(client));
+    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+    // The files as they will land: not yet there when the queue first looks.
+    const QStringList handedOver = entries(outbox);
+    QCOMPARE(handedOver.size(), 2);
+    const QString aside = client.path() + QStringLiteral("/aside/");
+    QVERIFY(QDir().mkpath(aside));
+    for (const QString& name : handedOver)
+        QVERIFY(QFile::rename(outbox + name, aside + name));
+    // The queue's note, written after its look and before its lock.
+    const auto landsMeanwhile = [&](const QString& name) {
+        return [=](QSqlDatabase&) { return QFile::rename(aside + name, outbox + name); };
+    };
+    {
+        OtherCopyMeanwhile other("UPDATE kav_meta", landsMeanwhile(kRksp + QStringLiteral(".1.rcln")));
+        DialogScript script;
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QVERIFY(other.done());
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("RKSP ini sudah dikirim ke Gateway")));
+    }
+    {
+        OtherCopyMeanwhile other("UPDATE kav_meta", landsMeanwhile(kManifest + QStringLiteral(".0.I.mcln")));
+        ManifestMessage::Request m;
+        m.car = kManifest;
+        const ManifestMessage::Result built = ManifestMessage::Build(m);
+        QVERIFY(other.done());
+        QVERIFY(!built.handedOn);
+        QVERIFY(!built.notices.isEmpty());
+        QVERIFY(built.notices.last().text.contains(QStringLiteral("sudah dikirim ke Gateway")));
+    }
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
+             QStringLiteral("01|"));
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
+    QDirIterator queued(client.path(), {QStringLiteral("*_q.log")}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!queued.hasNext(), qPrintable(queued.hasNext() ? queued.next() : QString()));
     QCOMPARE(entries(outbox), handedOver);
 }
 

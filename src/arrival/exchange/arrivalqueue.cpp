@@ -132,15 +132,19 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // Handed to the gateway and still in its outbox: the gateway queues
         // and sends what it takes, so this translator's message would reach
         // customs beside it.
-        if (RkspRecord::WaitingAtGateway(car)) {
+        const auto atGateway = [&] {
+            if (!RkspRecord::WaitingAtGateway(car))
+                return false;
             if (!run.silent)
                 notices << Notice::mbox(QStringLiteral("RKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,")
                                             + kCrLf + QStringLiteral("atau outbox Gateway tidak bisa dibaca. Gateway yang "
                                                                      "membentuk dan mengirim EDIFACT-nya.")
                                             + kCrLf + QStringLiteral("Bentuk EDIFACT dibatalkan."),
                                         MBoxIcon::Warning, kInfo);
+            return true;
+        };
+        if (atGateway())
             return notices;
-        }
         const int kind = TranslatorRun::Kind(notices);
         TranslatorRun::Outcome out;
         std::optional<QueueJournal::Job> job;
@@ -158,6 +162,10 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // copy of the program sharing the translator folder cannot put its
         // own message in it meanwhile. True: nothing is queued.
         const auto stopsBeforeQueue = [&] {
+            // Looked for again under the lock, which a send to the gateway by
+            // another copy holds while it writes its file.
+            if (atGateway())
+                return true;
             if (!QueueRows::Unchanged(rows, MessageRows(car))) {
                 if (!run.silent)
                     notices << Notice::mbox(QueueRows::ChangedBeforeQueue(), MBoxIcon::Warning, kError);

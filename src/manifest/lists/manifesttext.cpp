@@ -321,7 +321,12 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
         const QVariantList key = {car, r.value(QStringLiteral("nopos")), r.value(QStringLiteral("kdgrup"))};
         PosRows pr;
         pr.row = r;
-        pr.hs = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? ORDER BY car, pos, rowid").arg(hsTable), key);
+        // The HS window stores a pos's codes under its number without the
+        // blanks around it (an older database's "0002 " is pos 0002).
+        pr.hs = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND trim(ifnull(pos, '')) = ? COLLATE NOCASE AND kdgrup = ? "
+                                   "ORDER BY car, pos, rowid")
+                        .arg(hsTable),
+                    {car, TrimBlanks(r.value(QStringLiteral("nopos")).toString()), r.value(QStringLiteral("kdgrup"))});
         pr.documents = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? ORDER BY car, nopos, rowid").arg(docTable), key);
         pr.containers = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? ORDER BY car, nopos, nocont, rowid").arg(contTable), key);
         rows << pr;

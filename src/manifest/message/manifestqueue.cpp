@@ -4,6 +4,7 @@
 #include "common/data/documentevents.h"
 #include "common/data/storedreference.h"
 #include "edi/exchange/queuejournal.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -212,6 +213,15 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built,
     } catch (const KavError& e) {
         if (attended)
             told << Notice::errorBox(e);
+        return outcome;
+    }
+    // Handed to the gateway since the message was made: looked for again
+    // under the lock, which a send to the gateway by another copy of the
+    // program holds while it writes its file. The gateway sends what it
+    // takes, and this message would reach customs beside it.
+    if (ManifestChange::WaitingAtGateway(m.car.trimmed(), m.direction.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) != 0)) {
+        if (attended)
+            told << inform(ManifestChange::AtGatewayRefusal(QStringLiteral("Bentuk EDIFACT dibatalkan.")));
         return outcome;
     }
     // The file is written only now, under the lock, right before the
