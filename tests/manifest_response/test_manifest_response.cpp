@@ -83,6 +83,7 @@ private slots:
     void repeatedResponse_appliedOnce();
     void repeatedResponseBesideBlankLines_appliedOnce_data();
     void repeatedResponseBesideBlankLines_appliedOnce();
+    void fileLeftByAKilledReadingThenExtractedTo_appliesOnlyTheNew();
     void heldDatabase_responsesWait();
     void code33_withoutOutwardHeader();
     void statusWords_data();
@@ -615,6 +616,30 @@ void TestManifestResponse::repeatedResponseBesideBlankLines_appliedOnce()
     QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tblResponMan")).toString(),
              QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 1);
+}
+
+// The reading killed after it applied the file's answers, before the run
+// removed the file: the next run's extract adds its new answers after them.
+// The answers applied before are not applied again.
+void TestManifestResponse::fileLeftByAKilledReadingThenExtractedTo_appliesOnlyTheNew()
+{
+    TestHome home;
+    prepare(home);
+    const ThreeAnswers answers;
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(answers.accept);
+    f.close();
+    QCOMPARE(ResManifReader::ReadFile(f.fileName(), kToday).applied, 1);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(answers.split);
+    f.close();
+    const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 1);
+    QVERIFY(r.consumed);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom WHERE status = '21'")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
 }
 
 // Another copy of the program holds the database from the middle of the file
