@@ -829,16 +829,21 @@ void TestEdiComm::responseFileReadAgainAfterAKill_data()
     // Another copy of the program (its own program folder, on this database)
     // reads its own response file before this one's is read again.
     QTest::addColumn<bool>("otherCopyMeanwhile");
-    QTest::newRow("after the first") << 1 << false;
-    QTest::newRow("after the second") << 2 << false;
-    QTest::newRow("after the last") << 3 << false;
-    QTest::newRow("after the first, another copy's file read meanwhile") << 1 << true;
+    // The next run's extract adds its new answer after the file's.
+    QTest::addColumn<bool>("extractedAfter");
+    QTest::newRow("after the first") << 1 << false << false;
+    QTest::newRow("after the second") << 2 << false << false;
+    QTest::newRow("after the last") << 3 << false << false;
+    QTest::newRow("after the first, another copy's file read meanwhile") << 1 << true << false;
+    QTest::newRow("after the first, a new answer extracted after them") << 1 << false << true;
+    QTest::newRow("after the last, a new answer extracted after them") << 3 << false << true;
 }
 
 void TestEdiComm::responseFileReadAgainAfterAKill()
 {
     QFETCH(int, killedAfter);
     QFETCH(bool, otherCopyMeanwhile);
+    QFETCH(bool, extractedAfter);
     TestHome home;
     addDocument(home, kA, QStringLiteral("03"));
     addDocument(home, kB, QStringLiteral("03"));
@@ -864,12 +869,20 @@ void TestEdiComm::responseFileReadAgainAfterAKill()
         QCOMPARE(theirs.applied, 1);
         expectedWords.insert(killedAfter, QStringLiteral("REJECT"));
     }
+    if (extractedAfter) {
+        addDocument(home, kC, QStringLiteral("03"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(response(kC));
+        f.close();
+        expectedWords << QStringLiteral("REJECT");
+    }
 
     // The next run reads the file again: what was applied is not applied
     // twice, its log lines included.
     const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
     QVERIFY(r.ok);
-    QCOMPARE(r.applied, 3 - killedAfter);
+    QCOMPARE(r.applied, 3 - killedAfter + (extractedAfter ? 1 : 0));
     QVERIFY(!QFileInfo::exists(file));
     QStringList words;
     for (const QString& line : logLines(home))

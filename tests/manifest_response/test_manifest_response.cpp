@@ -81,6 +81,9 @@ private slots:
     void groupWithoutTotals_applied();
     void secondResponse_extendsTextOnly();
     void repeatedResponse_appliedOnce();
+    void repeatedResponseBesideBlankLines_appliedOnce_data();
+    void repeatedResponseBesideBlankLines_appliedOnce();
+    void fileLeftByAKilledReadingThenExtractedTo_appliesOnlyTheNew();
     void heldDatabase_responsesWait();
     void code33_withoutOutwardHeader();
     void statusWords_data();
@@ -581,6 +584,62 @@ void TestManifestResponse::repeatedResponse_appliedOnce()
     QVERIFY(!told.isEmpty());
     QCOMPARE(told.first(), qMakePair(0, 7));
     QCOMPARE(told.last(), qMakePair(7, 7));
+}
+
+// Blank lines between responses belong to none of them: a copy of a response
+// with a blank line after it (or before the next) is the same answer.
+void TestManifestResponse::repeatedResponseBesideBlankLines_appliedOnce_data()
+{
+    QTest::addColumn<QByteArray>("between");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("blank line between") << QByteArray("\r\n") << QByteArray();
+    QTest::newRow("line of blanks between") << QByteArray("   \r\n") << QByteArray();
+    QTest::newRow("blank lines after the copy") << QByteArray() << QByteArray("\r\n\r\n");
+}
+
+void TestManifestResponse::repeatedResponseBesideBlankLines_appliedOnce()
+{
+    QFETCH(QByteArray, between);
+    QFETCH(QByteArray, after);
+    TestHome home;
+    prepare(home);
+    const QByteArray accept = ThreeAnswers().accept;
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(accept + between + accept + after);
+    f.close();
+    const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.responses, 2);
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(r.repeated, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tblResponMan")).toString(),
+             QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 1);
+}
+
+// The reading killed after it applied the file's answers, before the run
+// removed the file: the next run's extract adds its new answers after them.
+// The answers applied before are not applied again.
+void TestManifestResponse::fileLeftByAKilledReadingThenExtractedTo_appliesOnlyTheNew()
+{
+    TestHome home;
+    prepare(home);
+    const ThreeAnswers answers;
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(answers.accept);
+    f.close();
+    QCOMPARE(ResManifReader::ReadFile(f.fileName(), kToday).applied, 1);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(answers.split);
+    f.close();
+    const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 1);
+    QVERIFY(r.consumed);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom WHERE status = '21'")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
 }
 
 // Another copy of the program holds the database from the middle of the file

@@ -50,20 +50,34 @@ ResponseFile::Content ResponseFile::Read(const QString& path)
     return c;
 }
 
+namespace {
+QString fingerprint(QByteArrayView bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+}
+
 ResponseFile::AppliedMark::AppliedMark(const QString& key, const QString& path, const QByteArray& bytes)
-    : m_key(key + u':' + QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
-      m_fingerprint(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
+    : m_key(key + u':' + QDir::cleanPath(QFileInfo(path).absoluteFilePath())), m_fingerprint(fingerprint(bytes)),
+      m_size(bytes.size())
 {
     QString mark = Database::metaValue(m_key);
     if (mark.isEmpty())
         mark = Database::metaValue(key);
-    if (mark.section(u':', 0, 0) == m_fingerprint)
+    const QString marked = mark.section(u':', 0, 0);
+    // The file as it was marked, or that file with the answers the
+    // translator's extract added after it since (a reading killed before the
+    // run removed the file): its responses applied then are not applied again.
+    bool sized = false;
+    const qsizetype size = mark.section(u':', 2, 2).toLongLong(&sized);
+    if (marked == m_fingerprint
+        || (sized && size > 0 && size < bytes.size() && marked == fingerprint(QByteArrayView(bytes).first(size))))
         m_done = mark.section(u':', 1, 1).toInt();
 }
 
 void ResponseFile::AppliedMark::set(int count) const
 {
-    Database::setMetaValue(m_key, m_fingerprint + u':' + QString::number(count));
+    Database::setMetaValue(m_key, m_fingerprint + u':' + QString::number(count) + u':' + QString::number(m_size));
 }
 
 QString ResponseFile::AppliedMark::ApplyOne(int index, const QString& fileName, int line, const char* faultPoint,

@@ -19,9 +19,10 @@ struct Content
 // Reads the file whole; found is false when there is no file.
 Content Read(const QString& path);
 
-// How many responses of a file are applied: the fingerprint of the file and
-// the count done, kept under a key of the database's own. A file read again
-// after a crash (or extracted again byte for byte) thus applies only what was
+// How many responses of a file are applied: the fingerprint of the file, the
+// count done and the file's size, kept under a key of the database's own. A
+// file read again after a crash (or extracted again byte for byte, or with
+// the translator's new answers added after it) thus applies only what was
 // not applied yet. The key names the file's path: another copy of the
 // program on the same database reads its own response file (its own
 // translator folder), and its mark does not take this file's place. A mark
@@ -47,6 +48,7 @@ public:
 private:
     QString m_key;
     QString m_fingerprint;
+    qsizetype m_size = 0;
     int m_done = 0;
 };
 

@@ -247,9 +247,21 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
     for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
         lineStart << at + 1;
     auto offsetOf = [&](int line) { return line - 1 < lineStart.size() ? lineStart[line - 1] : bytes.size(); };
-    // A response the file repeats byte for byte (its envelope aside) is the
-    // same answer: it is applied, or refused, once. Each further copy would
-    // add its text to the response row and its line to the log again.
+    // A response the file repeats byte for byte (its envelope and the blank
+    // lines after it aside) is the same answer: it is applied, or refused,
+    // once. Each further copy would add its text to the response row and its
+    // line to the log again.
+    auto ownHash = [&](const ManifestResponse& r) {
+        const qsizetype from = offsetOf(r.line);
+        QByteArrayView own = QByteArrayView(bytes).sliced(from, offsetOf(r.endLine) - from);
+        // Up to the line end of its last line that holds anything.
+        qsizetype last = own.size() - 1;
+        while (last >= 0 && (own[last] == ' ' || own[last] == '\t' || own[last] == '\r' || own[last] == '\n'))
+            --last;
+        const qsizetype lineEnd = own.indexOf('\n', last + 1);
+        own = own.first(lineEnd < 0 ? own.size() : lineEnd + 1);
+        return QCryptographicHash::hash(own, QCryptographicHash::Sha1);
+    };
     QSet<QByteArray> seen;
     const int total = int(parsed.responses.size());
     QList<const ManifestResponse*> refused;
@@ -257,9 +269,7 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         if (progress && (i % kProgressStep == 0))
             progress(i, total);
         const ManifestResponse& r = parsed.responses[i];
-        const qsizetype from = offsetOf(r.line);
-        const QByteArray own = QCryptographicHash::hash(QByteArrayView(bytes).sliced(from, offsetOf(r.endLine) - from),
-                                                        QCryptographicHash::Sha1);
+        const QByteArray own = ownHash(r);
         if (seen.contains(own)) {
             ++result.repeated;
             continue;
@@ -281,9 +291,7 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
                 QByteArray rest;
                 for (int j = i; j < total; ++j) {
                     const ManifestResponse& w = parsed.responses[j];
-                    const qsizetype at = offsetOf(w.line);
-                    const QByteArray hash = QCryptographicHash::hash(
-                        QByteArrayView(bytes).sliced(at, offsetOf(w.endLine) - at), QCryptographicHash::Sha1);
+                    const QByteArray hash = ownHash(w);
                     if (j > i && seen.contains(hash))
                         continue;
                     seen.insert(hash);

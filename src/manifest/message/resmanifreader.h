@@ -61,8 +61,8 @@ public:
     [[nodiscard]] static RunOutcome ReadForRun(const QString& path, const Progress& progress = {});
     // Reads and applies a response file; today is the day of reading. The
     // file is left where it is: the caller removes it when consumed. A
-    // response the file repeats byte for byte (its envelope aside) is taken
-    // once.
+    // response the file repeats byte for byte (its envelope and the blank
+    // lines after it aside) is taken once.
     static Result ReadFile(const QString& path, const QDate& today = QDate::currentDate(),
                            const Progress& progress = {});
 
