@@ -11,6 +11,7 @@
 #include "gateway/dropbox.h"
 #include "manifest/lists/manifesttext.h"
 #include "manifest/message/manifestmessage.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -235,11 +236,13 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.alnotify = text(d, "alnotify");
         p.merkkemas = text(d, "merkkemas");
         const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
+        // The HS codes under the pos number without the blanks around it,
+        // as the HS window stores them.
         QSqlQuery hs = Database::exec(
-            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? "
+            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? AND %2 AND kdgrup = ? "
                            "ORDER BY car, pos")
-                .arg(hsTable),
-            key);
+                .arg(hsTable, ManifestRows::posNumberIs(QStringLiteral("pos"), p.nopos)),
+            {d.value("car"), ManifestRows::posNumberBind(p.nopos), p.kdgrup});
         while (hs.next())  // a Null description is empty text
             p.hs.append({text(hs, "hs"), text(hs, "description"), text(hs, "subpos"), text(hs, "subsubpos")});
         QSqlQuery c = Database::exec(
