@@ -61,11 +61,12 @@ ListStatement groupList(const ManifestTables& tables, const QString& car, const 
 // The containers of a pos.
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
 
-// A pos's number as its HS rows hold it: the HS window stores a pos's codes
-// under its numbers without the blanks around them, while an older database
-// or another installation stores the pos (and its containers and documents)
-// with them ("0002 "). A pos number of blanks only, or none, stays as stored:
-// trimmed, it would name the recap rows, which have none.
+// A pos's number as its HS and document rows hold it: the HS and documents
+// windows store them under the pos's numbers without the blanks around
+// them, while an older database or another installation stores the pos
+// (and its containers, and rows it wrote itself) with them ("0002 "). A pos
+// number of blanks only, or none, stays as stored: trimmed, it would name
+// the recap rows.
 QString posNumberKey(const QString& nopos);
 // The SQL condition that a pos number column (the HS table's "pos") names
 // the pos number given as posNumberKey takes it, blanks around either aside;
