@@ -11,6 +11,7 @@
 #include "gateway/dropbox.h"
 #include "manifest/lists/manifesttext.h"
 #include "manifest/message/manifestmessage.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -235,14 +236,13 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.alnotify = text(d, "alnotify");
         p.merkkemas = text(d, "merkkemas");
         const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
-        // The HS window stores a pos's codes under its number without the
-        // blanks around it: a pos whose number an older database stored
-        // with blanks has its codes under the trimmed number.
+        // The HS codes under the pos number without the blanks around it,
+        // as the HS window stores them.
         QSqlQuery hs = Database::exec(
-            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? "
-                           "AND trim(ifnull(pos, '')) = ? COLLATE NOCASE AND kdgrup = ? ORDER BY car, pos, rowid")
-                .arg(hsTable),
-            {d.value("car"), TrimBlanks(p.nopos.isNull() ? QStringLiteral("") : p.nopos), p.kdgrup});
+            QStringLiteral("SELECT hs, description, subpos, subsubpos FROM %1 WHERE car = ? AND %2 AND kdgrup = ? "
+                           "ORDER BY car, pos, rowid")
+                .arg(hsTable, ManifestRows::posNumberIs(QStringLiteral("pos"), p.nopos)),
+            {d.value("car"), ManifestRows::posNumberBind(p.nopos), p.kdgrup});
         while (hs.next())  // a Null description is empty text
             p.hs.append({text(hs, "hs"), text(hs, "description"), text(hs, "subpos"), text(hs, "subsubpos")});
         QSqlQuery c = Database::exec(

@@ -14,9 +14,11 @@
 #include "gateway/statusfile.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/lists/manifesttext.h"
+#include "manifest/print/manifestprintrows.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestmode.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "failingfiles.h"
 #include "othercopyprocess.h"
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -139,6 +142,8 @@ private slots:
     void manifestFileGolden();
     void manifestFileRoundTrip();
     void hsCodesOfAPosStoredWithBlanks();
+    void hsCodesOfAPosNumberedWithBlanks_data();
+    void hsCodesOfAPosNumberedWithBlanks();
     void manifestFileRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused();
@@ -360,6 +365,93 @@ void TestGateway::hsCodesOfAPosStoredWithBlanks()
         QCOMPARE(p.hs.size(), 1);
         QCOMPARE(p.hs.at(0).code, p.nobl.endsWith(u'1') ? QStringLiteral("8471") : QStringLiteral("8528"));
     }
+}
+
+// A pos whose number an older database or another installation stored with
+// a blank around it: the HS and documents windows store its rows under the
+// number without the blank, the container window under the number as
+// stored. Every reader that takes a pos's rows by its number gives the pos
+// its own codes, container and document, and pos 0001 its own.
+void TestGateway::hsCodesOfAPosNumberedWithBlanks_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("nopos");
+    for (const char* reader : {"manifest text file", "gateway manifest file", "manifest print"})
+        for (const char* nopos : {"0002 ", " 0002"})
+            QTest::addRow("%s, pos \"%s\"", reader, nopos) << QString::fromLatin1(reader) << QString::fromLatin1(nopos);
+}
+
+void TestGateway::hsCodesOfAPosNumberedWithBlanks()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, nopos);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, bruto, "
+                             "jmlcont) VALUES (?, '010', ?, '00', '00', 'BL-002', '2024-02-28', 5, 1)"),
+              {kCar, nopos});
+    // As the HS and documents windows store the pos's rows: under its
+    // numbers trimmed; as the container window: as stored.
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '010', '0002', '00', '00', '0901', 'KOPI')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                             "tipecont) VALUES (?, '010', ?, '00', '00', 'XYZU7654321', '40', 'L')"),
+              {kCar, nopos});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, "
+                             "dokkpbc) VALUES (?, '010', '0002', '00', '00', '1', '000077', '05/03/2024', '040300')"),
+              {kCar});
+
+    // Per B/L: its HS codes, containers and documents as the reader gives
+    // them.
+    QMap<QString, QStringList> seen;
+    if (reader == QLatin1String("manifest text file")) {
+        for (const ManifestTextFile::Pos& p : ManifestTextFile::Load(kCar, true).pos) {
+            QStringList& rows = seen[p.nobl];
+            for (const ManifestTextFile::Hs& hs : p.hs)
+                rows << QStringLiteral("HS ") + hs.code;
+            for (const ManifestTextFile::Container& c : p.containers)
+                rows << QStringLiteral("CNT ") + c.nocont;
+            for (const ManifestTextFile::Document& d : p.documents)
+                rows << QStringLiteral("DOK ") + d.number;
+        }
+    } else if (reader == QLatin1String("gateway manifest file")) {
+        for (const GatewayManifest::Pos& p : GatewayManifestFile::Load(kCar, true).pos) {
+            QStringList& rows = seen[p.nobl];
+            for (const auto& hs : p.hs)
+                rows << QStringLiteral("HS ") + hs.hs.trimmed();
+            for (const auto& c : p.containers)
+                rows << QStringLiteral("CNT ") + c.nocont;
+        }
+    } else {
+        Transaction t;
+        const ManifestPrintRows::Input in{ManifestPrintRows::Style::Dialog, kCar, ManifestPrint::Tables::For(QStringLiteral("IN")),
+                                          {QStringLiteral("car = ?"), {kCar}}, QStringLiteral("1"), QStringLiteral("1")};
+        ManifestPrintRows::FillManifesContainerRows(in);
+        ManifestPrintRows::FillManifesDocumentRows(in);
+        ManifestPrintRows::FillManifesDetailRows(in);
+        t.commit();
+        QSqlQuery q(home.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT xnobl, xkemasan, xnocont, xkpbcmuat FROM tbltmpdatasourceman")));
+        while (q.next()) {
+            const QString all = q.value(1).toString() + q.value(2).toString() + q.value(3).toString();
+            QStringList& rows = seen[q.value(0).toString().contains(QStringLiteral("BL-002")) ? QStringLiteral("BL-002")
+                                                                                               : QStringLiteral("BL-001")];
+            for (const char* item : {"8471", "0901", "ABCU1234567", "XYZU7654321", "000077"})
+                if (all.contains(QLatin1String(item)))
+                    rows << QLatin1String(item);
+        }
+    }
+    QStringList expected;
+    if (reader == QLatin1String("manifest text file"))
+        expected = {QStringLiteral("HS 0901"), QStringLiteral("CNT XYZU7654321"), QStringLiteral("DOK 000077")};
+    else if (reader == QLatin1String("gateway manifest file"))
+        expected = {QStringLiteral("HS 0901"), QStringLiteral("CNT XYZU7654321")};
+    else
+        expected = {QStringLiteral("0901"), QStringLiteral("XYZU7654321"), QStringLiteral("000077")};
+    QCOMPARE(seen.value(QStringLiteral("BL-002")).join(u','), expected.join(u','));
+    QVERIFY2(!seen.value(QStringLiteral("BL-001")).join(u' ').contains(QStringLiteral("0901")),
+             qPrintable(seen.value(QStringLiteral("BL-001")).join(u' ')));
 }
 
 void TestGateway::manifestFileRefused_data()

@@ -177,6 +177,7 @@ class TestManifestWriters : public QObject
 private slots:
     void rowsKeptWhileTheMessageIsOnItsWay_data();
     void rowsKeptWhileTheMessageIsOnItsWay();
+    void documentsOfAPosNumberedWithBlanks();
 };
 
 void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay_data()
@@ -225,6 +226,41 @@ void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay()
         QVERIFY(snapshot(home) != before);
     else
         QCOMPARE(snapshot(home), before);
+}
+
+// A pos whose number an older database stored with a blank around it, with
+// a document stored under its number as stored and one the documents window
+// stored under the number without the blank: the window, given the pos as
+// the entry window hands it (trimmed), lists both and changes and deletes
+// the one chosen.
+void TestManifestWriters::documentsOfAPosNumberedWithBlanks()
+{
+    TestHome home;
+    addManifest(home, QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, npecah) "
+                             "VALUES (?, '01I', '0003 ', '', '', 'BL-Z', '01/03/2024', 0)"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
+                             "VALUES (?, '01I', '0003 ', '', '', '1', '000031', '01/03/2024', '040300'), "
+                             "(?, '01I', '0003', '', '', '1', '000032', '01/03/2024', '040300')"),
+              {kCar, kCar});
+    const ManifestPosKey shown{kCar, QStringLiteral("01I"), QStringLiteral("0003"), QString(), QString()};
+    const QVariant row = home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nopos = '0003 '"));
+    const QList<ManifestDocument> listed = ManifestDocuments::list(in(), shown);
+    QStringList numbers;
+    for (const ManifestDocument& d : listed)
+        numbers << d.dokno;
+    QCOMPARE(numbers, (QStringList{"000031", "000032"}));
+
+    ManifestDocument changed = listed.at(0);
+    changed.doktg = QStringLiteral("02/03/2024");
+    QCOMPARE(ManifestDocuments::change(in(), shown, QStringLiteral("BL-Z"), row, listed.at(0), changed),
+             BoundRowResult::Written);
+    QCOMPARE(ManifestDocuments::remove(in(), shown, QStringLiteral("BL-Z"), {}, listed.at(1)), BoundRowResult::Written);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nopos || '/' || dokno || '/' || doktg) FROM tblInManDokumen "
+                                        "WHERE dokno LIKE '00003%'"))
+                 .toString(),
+             QStringLiteral("0003 /000031/02/03/2024"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestWriters)

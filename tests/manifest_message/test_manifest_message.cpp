@@ -1106,9 +1106,10 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
 }
 
 // A pos whose numbers another installation stored with blanks around them:
-// the HS window stores its codes under the numbers without the blanks (its
-// containers under them as stored). The message carries them with the pos,
-// for a whole manifest and for one pos alike.
+// the HS and documents windows store its codes and documents under the
+// numbers without the blanks (its containers under them as stored). The
+// message carries them with the pos, for a whole manifest and for one pos
+// alike.
 void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks_data()
 {
     QTest::addColumn<QString>("nopos");
@@ -1130,6 +1131,9 @@ void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks()
     h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
                           "VALUES (?, '01I', ?, ?, '', '0901', 'KOPI')"),
            {kIn, nopos.trimmed(), subpos.trimmed()});
+    h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno) "
+                          "VALUES (?, '01I', ?, ?, '', '1', '000077')"),
+           {kIn, nopos.trimmed(), subpos.trimmed()});
     QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
     QVERIFY(hq.next());
     const QSqlRecord header = hq.record();
@@ -1139,6 +1143,8 @@ void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks()
                 QStringList codes;
                 for (const MessageRow& r : p.hs)
                     codes << r.value("hs").toString();
+                for (const MessageRow& r : p.documents)
+                    codes << r.value("dokno").toString();
                 return codes;
             }
         return QStringList{QStringLiteral("(pos not read)")};
@@ -1147,7 +1153,7 @@ void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks()
     // message leaves parts out), then a change of this pos alone (its rows
     // read pos by pos).
     if (subpos.isEmpty())
-        QCOMPARE(hsOf(ManifestMessage::LoadData(request(kIn), header)), QStringList{QStringLiteral("0901")});
+        QCOMPARE(hsOf(ManifestMessage::LoadData(request(kIn), header)), (QStringList{"0901", "000077"}));
     const QList<MessageRow> row = MessageRow::ReadAll(
         QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? AND nopos = ? AND ifnull(subpos, '') = ?"), {kIn, nopos, QStringLiteral("") + subpos});
     QCOMPARE(row.size(), 1);
@@ -1158,7 +1164,7 @@ void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks()
     one.posList = {{shownKey.join(u' '), true}};
     one.posShown = {{row.first().value("id"), shownKey, row.first().text("nobl")}};
     one.currentEntry = 0;
-    QCOMPARE(hsOf(ManifestMessage::LoadData(one, header)), QStringList{QStringLiteral("0901")});
+    QCOMPARE(hsOf(ManifestMessage::LoadData(one, header)), (QStringList{"0901", "000077"}));
 }
 
 // A manifest of many pos whose texts fill their fields (names and

@@ -100,6 +100,7 @@ private slots:
     void deleteByValueNotText();
     void deleteTakesTheRowsOfAPosStoredWithBlanks_data();
     void deleteTakesTheRowsOfAPosStoredWithBlanks();
+    void hsWindowFindsCodesStoredUnderTheNumberWithBlanks();
     void totalsWithSplitPos();
     void totalsCountASplitPosOnce();
     void totalsOfEmptyManifest();
@@ -531,6 +532,24 @@ void TestManifestPosCore::deleteTakesTheRowsOfAPosStoredWithBlanks()
     QVERIFY(expected.removeOne(QStringLiteral("0002/") + subpos + u'='));
     QCOMPARE(ManifestPos::DelPos(kIn, key("0002", subpos), chosen), ManifestPos::DeleteResult::Deleted);
     QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), expected);
+}
+
+// A pos whose number an older database stored with a blank around it, its
+// HS code stored under the number as stored: the HS window, given the pos as
+// the entry window hands it (trimmed), lists the code, and saving it again
+// changes its description instead of adding the code a second time.
+void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPosWithRows(home, kCar, "01I", "0002 ");
+    home.exec(QStringLiteral("UPDATE tblInManHS SET hs = '0901'"));
+    const ManifestPosKey shown = key("0002");
+    const QList<HsLine> listed = ManifestHs::posList(kIn, shown);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.at(0).hs, QStringLiteral("0901"));
+    QCOMPARE(ManifestHs::save(kIn, shown, QStringLiteral("0901"), QStringLiteral("KOPI")), ManifestHs::SaveOutcome::Changed);
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs || ':' || description"), QStringList{"0002 /=0901:KOPI"});
 }
 
 void TestManifestPosCore::totalsWithSplitPos()

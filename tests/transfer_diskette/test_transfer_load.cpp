@@ -128,6 +128,7 @@ private Q_SLOTS:
     void textsStoredAsBytesLoadAsTexts();
     void mergedGroupsShowOnTheHeader();
     void numbersHeldWithoutTheirPosAreNotTaken();
+    void mergeTakesTheDocumentsOfAPosNumberedWithBlanks();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -884,5 +885,27 @@ void TestTransferLoad::numbersHeldWithoutTheirPosAreNotTaken()
     QCOMPARE(ManifestPos::GetNextNoPos(tables, kInCar, "01I").number, QString("0008"));
 }
 
+// A pos of the file whose number its installation's older database stored
+// with blanks around it: the documents window there stores the pos's
+// documents under the number without them, the container window under it
+// as stored. The merge takes both with the pos, once.
+void TestTransferLoad::mergeTakesTheDocumentsOfAPosNumberedWithBlanks()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    onFile(path, "UPDATE tblInManDetil SET nopos = '0003 ' WHERE nopos = '0003'");
+    onFile(path, "UPDATE tblInManDetil SET nopos = ' 0001' WHERE nopos = '0001' AND kdgrup = '01I'");
+    onFile(path, "UPDATE tblInManContainer SET nopos = ' 0001'");
+    addManifest(home, true, kInCar, "01");
+    TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar);
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),
+             (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), (QStringList{"0001|ABCU1234567"}));
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01I|0003|", "03I||01"}));
+}
+
 QTEST_MAIN(TestTransferLoad)
 #include "test_transfer_load.moc"
+

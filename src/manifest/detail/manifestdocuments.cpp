@@ -15,6 +15,22 @@
 #include "platform/onerow.h"
 
 namespace {
+// The rows of the pos shown (its key as the entry window hands it, without
+// blanks): under its numbers without the blanks around them, as this window
+// stores them, and as stored where an older database or another
+// installation wrote them beside a pos "0002 ". A number of blanks only is
+// matched as stored (ManifestRows::posNumberIs).
+QString documentPosWhere(const ManifestPosKey& pos)
+{
+    return QStringLiteral("car = ? AND kdgrup = ? AND ") + ManifestRows::posNumberIs(QStringLiteral("nopos"), pos.nopos)
+           + QStringLiteral(" AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
+                            "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE");
+}
+QVariantList documentPosBinds(const ManifestPosKey& pos)
+{
+    return {pos.car, pos.kdgrup, ManifestRows::posNumberBind(pos.nopos), pos.subpos.trimmed(), pos.subsubpos.trimmed()};
+}
+
 // Throws kErrRefused when the manifest of the pos takes no change of its
 // documents now; called inside the write's transaction.
 void refuseUnlessChangeable(const ManifestTables& t, const QString& car)
@@ -56,8 +72,8 @@ void refuseUnknownOffice(const QString& office)
 QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const ManifestPosKey& pos)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT dokkode, dokno, doktg, dokkpbc, id FROM %1 WHERE %2 ORDER BY id")
-                                     .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
-                                 PosKeyMatch::binds(pos));
+                                     .arg(t.tblDokumen, documentPosWhere(pos)),
+                                 documentPosBinds(pos));
     QList<ManifestDocument> out;
     while (q.next())
         out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1)), TextOrNull(q.value(2)), TextOrNull(q.value(3)),
@@ -82,8 +98,8 @@ QString ManifestDocuments::changeRefusal(const ManifestTables& t, const QString&
 
 std::optional<QString> ManifestDocuments::storedBl(const ManifestTables& t, const ManifestPosKey& pos)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobl FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(PosKeyMatch::kWhere)),
-                                 PosKeyMatch::binds(pos));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobl FROM %1 WHERE %2").arg(t.tblDetil, documentPosWhere(pos)),
+                                 documentPosBinds(pos));
     if (!q.next())
         return std::nullopt;
     return TextOrNull(q.value(0)).trimmed();
@@ -136,8 +152,8 @@ BoundRowResult ManifestDocuments::change(const ManifestTables& t, const Manifest
     // the listed document is written.
     BoundRowWrite write;
     write.table = t.tblDokumen;
-    write.where = QStringLiteral("id = ? AND %1 AND %2").arg(QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown));
-    write.whereBinds = QVariantList{was.id} + PosKeyMatch::binds(pos) + shownBinds(was);
+    write.where = QStringLiteral("id = ? AND %1 AND %2").arg(documentPosWhere(pos), QLatin1String(kAsShown));
+    write.whereBinds = QVariantList{was.id} + documentPosBinds(pos) + shownBinds(was);
     const std::pair<const char*, std::pair<QString, QString>> columns[] = {
         {"dokkode", {was.dokkode, d.dokkode}},
         {"dokno", {was.dokno, d.dokno}},
@@ -167,8 +183,8 @@ BoundRowResult ManifestDocuments::remove(const ManifestTables& t, const Manifest
     // ChangedElsewhere).
     BoundRowWrite row;
     row.table = t.tblDokumen;
-    row.where = QStringLiteral("id = ? AND %1 AND %2").arg(QLatin1String(PosKeyMatch::kWhere), QLatin1String(kAsShown));
-    row.whereBinds = QVariantList{d.id} + PosKeyMatch::binds(pos) + shownBinds(d);
+    row.where = QStringLiteral("id = ? AND %1 AND %2").arg(documentPosWhere(pos), QLatin1String(kAsShown));
+    row.whereBinds = QVariantList{d.id} + documentPosBinds(pos) + shownBinds(d);
     row.shown = {{QStringLiteral("doktg"), storedValue(d.doktg)}, {QStringLiteral("dokkpbc"), storedValue(d.dokkpbc)}};
     const BoundRowResult result = DeleteBoundRow(row);
     if (result == BoundRowResult::Written)

@@ -13,11 +13,14 @@
 namespace {
 // The HS rows a pos reaches: its own and, for a pos whose sub-pos number is
 // blank, those of all its sub-pos (likewise for the sub-sub-pos number).
+// This window stores them under the pos number without the blanks around
+// it; an older database stored them under a pos's number as stored
+// ("0002 "): both are the pos's.
 ManifestQuery reach(const ManifestPosKey& k)
 {
     ManifestQuery q;
-    q.sql = QStringLiteral("car = ? AND kdgrup = ? AND pos = ?");
-    q.binds = {k.car, k.kdgrup.trimmed(), k.nopos.trimmed()};
+    q.sql = QStringLiteral("car = ? AND kdgrup = ? AND ") + ManifestRows::posNumberIs(QStringLiteral("pos"), k.nopos.trimmed());
+    q.binds = {k.car, k.kdgrup.trimmed(), ManifestRows::posNumberBind(k.nopos.trimmed())};
     if (!k.subpos.trimmed().isEmpty()) {
         q.sql += QStringLiteral(" AND subpos = ?");
         q.binds << k.subpos.trimmed();
@@ -147,9 +150,9 @@ void changeCode(const ManifestTables& t, const ManifestPosKey& pos, const QStrin
                 qint64 done = 0)
 {
     QList<qint64> ids;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT id FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
-                                     .arg(t.tblhs),
-                                 {pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id FROM %1 WHERE car = ? AND %2 AND kdgrup = ? AND hs = ?")
+                                     .arg(t.tblhs, ManifestRows::posNumberIs(QStringLiteral("pos"), pos.nopos.trimmed())),
+                                 {pos.car, ManifestRows::posNumberBind(pos.nopos.trimmed()), pos.kdgrup.trimmed(), code});
     while (q.next())
         ids << q.value(0).toLongLong();
     q.finish();

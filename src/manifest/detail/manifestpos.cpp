@@ -142,21 +142,6 @@ void closeUp(const QString& table, const QString& column, const QString& car, co
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
                        {fourDigits(n - 1), car, kdgrup, text});
 }
-}
-
-namespace {
-// A pos number column naming the pos number given, without the blanks around
-// either: the HS window stores a pos's codes under its number trimmed, the
-// container and document windows under its number as stored (an older
-// database's "0002 "). A number of blanks only is matched as stored:
-// trimmed, it would name the recap rows, which have none. Bound with
-// posNumberBind.
-QString posNumberIs(const QString& column, const QString& nopos)
-{
-    return nopos.trimmed().isEmpty() ? column + QStringLiteral(" = ?")
-                                     : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE").arg(column);
-}
-QVariant posNumberBind(const QString& nopos) { return nopos.trimmed().isEmpty() ? nopos : nopos.trimmed(); }
 
 // The rows a delete of the pos of key takes, per table: a pos (no sub pos
 // number) with every part of it; a part with its own parts; a part of a part
@@ -172,7 +157,7 @@ QList<QueueRows::Rows> rowsDeletedWith(const ManifestTables& t, const ManifestPo
     const QString subpos = key.subpos.trimmed();
     const QString subsubpos = key.subsubpos.trimmed();
     QString part;
-    QVariantList binds{key.car, key.kdgrup, posNumberBind(key.nopos)};
+    QVariantList binds{key.car, key.kdgrup, ManifestRows::posNumberBind(key.nopos)};
     if (Val(subpos) != 0 || Val(subsubpos) != 0) {
         part = QStringLiteral(" AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE");
         binds << subpos;
@@ -183,7 +168,7 @@ QList<QueueRows::Rows> rowsDeletedWith(const ManifestTables& t, const ManifestPo
     }
     QList<QueueRows::Rows> rows;
     for (const auto& [table, column] : tables)
-        rows.append({table, QStringLiteral("car = ? AND kdgrup = ? AND ") + posNumberIs(column, key.nopos) + part, binds});
+        rows.append({table, QStringLiteral("car = ? AND kdgrup = ? AND ") + ManifestRows::posNumberIs(column, key.nopos) + part, binds});
     return rows;
 }
 }
@@ -382,13 +367,13 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     // other stays the pos, with what hangs on its number, and no number moves.
     // A plain pos is alike another plain pos of its number whether their sub
     // numbers are stored empty or "00": both are that number's pos.
-    // Pos numbers compare as the delete takes them (posNumberIs).
+    // Pos numbers compare as the delete takes them (ManifestRows::posNumberIs).
     const bool plain = PlainPos::isPlain(key.subpos, key.subsubpos);
-    const QString alike = QStringLiteral("car = ? AND kdgrup = ? AND ") + posNumberIs(QStringLiteral("nopos"), key.nopos)
+    const QString alike = QStringLiteral("car = ? AND kdgrup = ? AND ") + ManifestRows::posNumberIs(QStringLiteral("nopos"), key.nopos)
         + QStringLiteral(" AND ") + (plain ? PlainPos::condition()
                  : QStringLiteral("trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
                                   "AND trim(ifnull(subsubpos, '')) = ifnull(?, '') COLLATE NOCASE"));
-    QVariantList alikeBinds{key.car, key.kdgrup, posNumberBind(key.nopos)};
+    QVariantList alikeBinds{key.car, key.kdgrup, ManifestRows::posNumberBind(key.nopos)};
     if (!plain)
         alikeBinds << key.subpos.trimmed() << key.subsubpos.trimmed();
     if (rowId.isValid() && !rowId.isNull()

@@ -82,18 +82,16 @@ QList<std::pair<QString, QString>> ManifestSplit::subNumbersInUse(const Manifest
                                                                   const QString& kdgrup, const QString& nopos)
 {
     // The pos number compares without the blanks around it, as the HS
-    // window stores it ("0002 " of an older database is pos 0002); a number
-    // of blanks only (recap rows) as stored.
-    const QString number = nopos.trimmed().isEmpty() ? nopos : nopos.trimmed();
-    const QString numberIs =
-        nopos.trimmed().isEmpty() ? QStringLiteral("%1 = ?") : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE");
-    const QString posNumber = numberIs.arg(QStringLiteral("nopos"));
+    // window stores it ("0002 " of an older database is pos 0002).
+    const QVariant number = ManifestRows::posNumberBind(nopos);
+    const QString posNumber = ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos);
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT subpos, subsubpos FROM %1 WHERE car = ? AND kdgrup = ? AND %5 "
                        "UNION ALL SELECT subpos, subsubpos FROM %2 WHERE car = ? AND kdgrup = ? AND %5 "
                        "UNION ALL SELECT subpos, subsubpos FROM %3 WHERE car = ? AND kdgrup = ? AND %6 "
                        "UNION ALL SELECT subpos, subsubpos FROM %4 WHERE car = ? AND kdgrup = ? AND %5")
-            .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen, posNumber, numberIs.arg(QStringLiteral("pos"))),
+            .arg(t.tblDetil, t.tblContainer, t.tblhs, t.tblDokumen, posNumber,
+                 ManifestRows::posNumberIs(QStringLiteral("pos"), nopos)),
         {car, kdgrup, number, car, kdgrup, number, car, kdgrup, number, car, kdgrup, number});
     QList<std::pair<QString, QString>> inUse;
     while (q.next())
@@ -121,14 +119,11 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     // Every row of the pos number: the pos itself and the parts it may have.
     // The number compares without the blanks around it, as the HS window
     // stores it ("0002 " of an older database is pos 0002).
-    const QString number = key.nopos.trimmed().isEmpty() ? key.nopos : key.nopos.trimmed();
-    const QString numberIs = key.nopos.trimmed().isEmpty() ? QStringLiteral("%1 = ?")
-                                                           : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE");
     QList<QSqlRecord> rows;
     {
-        QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2").arg(t.tblDetil, numberIs.arg(QStringLiteral("nopos"))),
-            {key.car, key.kdgrup, number});
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2")
+                                         .arg(t.tblDetil, ManifestRows::posNumberIs(QStringLiteral("nopos"), key.nopos)),
+                                     {key.car, key.kdgrup, ManifestRows::posNumberBind(key.nopos)});
         while (q.next())
             rows << q.record();
     }

@@ -2,6 +2,7 @@
 
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/safefilewrite.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -321,13 +322,16 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
         const QVariantList key = {car, r.value(QStringLiteral("nopos")), r.value(QStringLiteral("kdgrup"))};
         PosRows pr;
         pr.row = r;
-        // The HS window stores a pos's codes under its number without the
-        // blanks around it (an older database's "0002 " is pos 0002).
-        pr.hs = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND trim(ifnull(pos, '')) = ? COLLATE NOCASE AND kdgrup = ? "
-                                   "ORDER BY car, pos, rowid")
-                        .arg(hsTable),
-                    {car, TrimBlanks(r.value(QStringLiteral("nopos")).toString()), r.value(QStringLiteral("kdgrup"))});
-        pr.documents = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? ORDER BY car, nopos, rowid").arg(docTable), key);
+        // The HS codes and documents under the pos number without the
+        // blanks around it, as the HS and documents windows store them.
+        const QVariant nopos = r.value(QStringLiteral("nopos"));
+        const QVariantList trimmedKey = {car, ManifestRows::posNumberBind(nopos), r.value(QStringLiteral("kdgrup"))};
+        pr.hs = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND %2 AND kdgrup = ? ORDER BY car, pos, rowid")
+                        .arg(hsTable, ManifestRows::posNumberIs(QStringLiteral("pos"), nopos)),
+                    trimmedKey);
+        pr.documents = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND %2 AND kdgrup = ? ORDER BY car, nopos, rowid")
+                               .arg(docTable, ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos)),
+                           trimmedKey);
         pr.containers = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? ORDER BY car, nopos, nocont, rowid").arg(contTable), key);
         rows << pr;
     }

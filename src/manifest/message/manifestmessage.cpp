@@ -125,10 +125,12 @@ void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& c
                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                                        .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
                                    key);
-    pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+    // So does the documents window.
+    pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? "
+                                                 "AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE "
                                                  "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                      .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
-                                  {car, group, nopos});
+                                      .arg(t.tblDokumen),
+                                  {car, group, blanksOff(pos.row.text("nopos"))});
 }
 
 // Up to this many pos written, their rows are read pos by pos.
@@ -138,7 +140,8 @@ constexpr int kFewPos = 16;
 // once in the order the pos-by-pos reads give, and handed out by pos with
 // the same matching: the group and the pos number compare without regard
 // to ASCII case, as their columns do, a Null group matches nothing, and the
-// sub-pos and sub-sub-pos compare exactly, a blank and a Null alike.
+// sub-pos and sub-sub-pos compare exactly, a blank and a Null alike; the
+// numbers of the HS and document rows without the blanks around them.
 class PosRows
 {
 public:
@@ -153,7 +156,7 @@ public:
         read(m_documents,
              QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                  .arg(t.tblDokumen),
-             car, "nopos", false);
+             car, "nopos", false, true);
     }
 
     void fill(ManifestMessageFile::Pos& pos) const
@@ -166,7 +169,7 @@ public:
         pos.hs = m_hs.value(k);
         key(k, pos.row, c, true);
         pos.containers = m_containers.value(k);
-        key(k, pos.row, c, false);
+        key(k, pos.row, c, false, true);
         pos.documents = m_documents.value(k);
     }
 
@@ -214,8 +217,8 @@ private:
     }
 
     // The group and pos number, and with them the sub-pos and sub-sub-pos;
-    // with trimNumbers the three numbers without the blanks around them
-    // (the HS rows' match).
+    // with trimNumbers the numbers without the blanks around them (the
+    // match of the HS and document rows, which their windows store so).
     static void key(QString& k, const MessageRow& r, const KeyColumns& c, bool withSubpos, bool trimNumbers = false)
     {
         k.resize(0);

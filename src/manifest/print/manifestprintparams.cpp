@@ -74,8 +74,20 @@ RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTab
     loose << QStringLiteral("%1.nopos = trim(ifnull(%2.nopos,''))").arg(d, alias);
     for (const char* k : {"subpos", "subsubpos"})
         loose << QStringLiteral("trim(ifnull(%1.%3,'')) = trim(ifnull(%2.%3,''))").arg(d, alias, QLatin1String(k));
-    const QString c = QStringLiteral("%1.car = ? AND (%2 OR %3)").arg(alias, posRows(exact), posRows(loose));
-    return {c, QVariantList{car} + detailFilter.binds + detailFilter.binds};
+    // Else a pos row whose number carries blanks around it ("0002 " of an
+    // older database), its HS and documents windows having stored the row
+    // under the number without them: the pos rows of the number followed by
+    // blanks, or led by one, each a short range of the same index. A number
+    // of blanks only (the recap rows' have none) is no such pos.
+    QStringList blanked = loose.mid(0, 2);
+    blanked << QStringLiteral("trim(ifnull(%1.nopos,'')) <> ''").arg(alias)
+            << QStringLiteral("trim(%1.nopos) = trim(%2.nopos)").arg(d, alias) << loose.mid(3);
+    QStringList after = blanked, before = blanked;
+    after << QStringLiteral("%1.nopos > trim(%2.nopos) AND %1.nopos < trim(%2.nopos) || '!'").arg(d, alias);
+    before << QStringLiteral("%1.nopos >= ' ' AND %1.nopos < '!'").arg(d);
+    const QString c = QStringLiteral("%1.car = ? AND (%2 OR %3 OR %4 OR %5)")
+                          .arg(alias, posRows(exact), posRows(loose), posRows(after), posRows(before));
+    return {c, QVariantList{car} + detailFilter.binds + detailFilter.binds + detailFilter.binds + detailFilter.binds};
 }
 
 }  // namespace ManifestPrint

@@ -13,6 +13,7 @@
 
 #include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -424,9 +425,17 @@ private:
                                            .arg(in.tables.hs),
                                        {in.car});
         while (all.next())
-            hsByPos[QStringList{str(all.value(0)).toUpper(), str(all.value(1)), str(all.value(2)), str(all.value(3))}
-                        .join(QChar(31))]
-                .append({all.value(4), all.value(5)});
+            hsByPos[hsKey(all.value(0), all.value(1), all.value(2), all.value(3))].append({all.value(4), all.value(5)});
+    }
+
+    // The pos of an HS row: the HS window stores a pos's codes under its
+    // numbers without the blanks around them, and a pos an older database
+    // stored as "0002 " is found so (ManifestRows::posNumberKey).
+    static QString hsKey(const QVariant& kdgrup, const QVariant& nopos, const QVariant& subpos, const QVariant& subsubpos)
+    {
+        return QStringList{str(kdgrup).toUpper(), ManifestRows::posNumberKey(str(nopos)), str(subpos).trimmed(),
+                           str(subsubpos).trimmed()}
+            .join(QChar(31));
     }
 };
 
@@ -482,18 +491,20 @@ QVariantList DetailForm::row(const QSqlRecord& r)
         QString goods;
         // car and group compare without case, as the table's columns do.
         if (v(r, "car").compare(in.car, Qt::CaseInsensitive) == 0) {
-            const auto found =
-                hsByPos.constFind(QStringList{v(r, "kdgrup").toUpper(), nopos, subpos, subsubpos}.join(QChar(31)));
+            const auto found = hsByPos.constFind(hsKey(raw(r, "kdgrup"), nopos, subpos, subsubpos));
             if (found != hsByPos.constEnd())
                 for (const auto& [code, description] : *found)
                     goods += str(code) + u' ' + str(description).remove(LF) + LF;
         } else {
             if (!hs)
                 hs = prepared(QStringLiteral("SELECT hs, description FROM %1 WHERE car = ? AND kdgrup = ? "
-                                             "AND ifnull(pos,'') = ? AND ifnull(subpos,'') = ? "
-                                             "AND ifnull(subsubpos,'') = ? ORDER BY rowid")
+                                             "AND (ifnull(pos,'') = ? OR trim(?) <> '' "
+                                             "AND trim(ifnull(pos,'')) = ? COLLATE NOCASE) "
+                                             "AND trim(ifnull(subpos,'')) = ? COLLATE NOCASE "
+                                             "AND trim(ifnull(subsubpos,'')) = ? COLLATE NOCASE ORDER BY rowid")
                                   .arg(in.tables.hs));
-            run(*hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
+            const QString number = ManifestRows::posNumberKey(nopos);
+            run(*hs, {v(r, "car"), v(r, "kdgrup"), number, number, number, subpos.trimmed(), subsubpos.trimmed()});
             while (hs->next())
                 goods += str(hs->value(0)) + u' ' + str(hs->value(1)).remove(LF) + LF;
         }

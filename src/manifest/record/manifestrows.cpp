@@ -86,6 +86,19 @@ ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const Manif
             keyBinds(k)};
 }
 
+QString ManifestRows::posNumberKey(const QString& nopos) { return nopos.trimmed().isEmpty() ? nopos : nopos.trimmed(); }
+
+QString ManifestRows::posNumberIs(const QString& column, const QVariant& nopos)
+{
+    return nopos.toString().trimmed().isEmpty() ? column + QStringLiteral(" = ?")
+                                        : QStringLiteral("trim(ifnull(%1, '')) = ? COLLATE NOCASE").arg(column);
+}
+
+QVariant ManifestRows::posNumberBind(const QVariant& nopos)
+{
+    return nopos.toString().trimmed().isEmpty() ? nopos : QVariant(nopos.toString().trimmed());
+}
+
 QString PlainPos::noPartCondition(const QString& column)
 {
     return QStringLiteral("trim(ifnull(%1, '')) IN ('', '00')").arg(column);

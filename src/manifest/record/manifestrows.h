@@ -60,6 +60,19 @@ ManifestQuery groupRowOfKey(const ManifestTables& tables, const ManifestPosKey& 
 ListStatement groupList(const ManifestTables& tables, const QString& car, const QString& kdgrup);
 // The containers of a pos.
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
+
+// A pos's number as its HS and document rows hold it: the HS and documents
+// windows store them under the pos's numbers without the blanks around
+// them, while an older database or another installation stores the pos
+// (and its containers, and rows it wrote itself) with them ("0002 "). A pos
+// number of blanks only, or none, stays as stored: trimmed, it would name
+// the recap rows.
+QString posNumberKey(const QString& nopos);
+// The SQL condition that a pos number column (the HS table's "pos") names
+// the pos number given as posNumberKey takes it, blanks around either aside;
+// one bound value, posNumberBind(nopos).
+QString posNumberIs(const QString& column, const QVariant& nopos);
+QVariant posNumberBind(const QVariant& nopos);
 }
 
 // A plain pos, never split: its sub-pos and sub-sub-pos empty, blank or

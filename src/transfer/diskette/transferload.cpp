@@ -670,13 +670,22 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                            {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
                 ++result.rows;
                 if (pos) {
-                    for (const QString& table : {m_tables.container, m_tables.document})
+                    // The containers under the pos number as stored, as the
+                    // container window stores them; the documents without
+                    // the blanks around it too, as the documents window
+                    // stores them under a pos "0002 " of an older database.
+                    const QString fileNumber = QStringLiteral("CAST(nopos AS TEXT)");
+                    for (const QString& table : {m_tables.container, m_tables.document}) {
+                        const bool documents = table == m_tables.document;
                         insertRows(table,
                                    read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                           "AND CAST(kdgrup AS TEXT) = ? AND CAST(nopos AS TEXT) = ?")
-                                            .arg(kFile, table),
-                                        {fileCar, g.code, filePos}),
+                                                       "AND CAST(kdgrup AS TEXT) = ? AND %3")
+                                            .arg(kFile, table,
+                                                 documents ? ManifestRows::posNumberIs(fileNumber, filePos)
+                                                           : fileNumber + QStringLiteral(" = ?")),
+                                        {fileCar, g.code, documents ? ManifestRows::posNumberBind(filePos) : filePos}),
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
+                    }
                 } else {
                     // The documents of a recap row belong to its series.
                     insertRows(m_tables.document,
