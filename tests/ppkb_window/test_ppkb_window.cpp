@@ -293,6 +293,8 @@ private slots:
     void bc10ArrivalChangedWhileThePickerIsOpen_data();
     void bc10ArrivalChangedWhileThePickerIsOpen();
     void otherCopyQueuesOrDeletesMeanwhile();
+    void storedKindInOtherLettersKeepsTheShipsCode_data();
+    void storedKindInOtherLettersKeepsTheShipsCode();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -2832,4 +2834,40 @@ void TestPpkbWindow::bc10ArrivalChangedWhileThePickerIsOpen()
     nav(&w, SaveButton);
     QVERIFY(!w.entering());
     QCOMPARE(h.scalar(sql).toString(), before);
+}
+
+// A document whose kind and movement an older database or another
+// installation stored in other letters or with blanks ("KEDATANGAN"),
+// saved untouched: the ship keeps the cycle code of the kind shown, the one
+// its files carry, rather than a departure or a cancellation read into it.
+void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("movement");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("capitals") << "Dokumen Awal" << "KEDATANGAN" << "01";
+    QTest::newRow("blanks") << " Perubahan" << "Kedatangan " << "03";
+    QTest::newRow("small letters") << "perpanjangan" << "dalam pelabuhan" << "13";
+}
+
+void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, movement);
+    QFETCH(QString, code);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00",
+                QStringLiteral("jnsppkb = '%1', jnsgerak = '%2', allop = '%3'").arg(kind, movement, code));
+    h.exec("UPDATE tblKapal SET isfree = ?", {code});
+    frmPPKBD w;
+    DialogScript script;
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, SaveButton);
+    QVERIFY(!w.entering());
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), code);
+    QCOMPARE(h.scalar("SELECT jnsppkb || '|' || jnsgerak || '|' || allop FROM tblHeaderPPKB").toString(),
+             kind + '|' + movement + '|' + code);
 }

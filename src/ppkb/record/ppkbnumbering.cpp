@@ -101,6 +101,18 @@ QString PpkbNumbering::GetKodeJenisPPKB(const QString& kind, const QString& move
     return QStringLiteral("%1").arg(1 + 8 * m + 2 * k, 2, 10, QLatin1Char('0'));
 }
 
+QString PpkbNumbering::KodeJenisOfStored(const QString& kind, const QString& movement)
+{
+    auto word = [](const QString& text, std::initializer_list<const char*> words) {
+        for (const char* w : words)
+            if (text.trimmed().compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(w);
+        return text;
+    };
+    return GetKodeJenisPPKB(word(kind, {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"}),
+                            word(movement, {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"}));
+}
+
 void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& movement)
 {
     static const struct

@@ -29,6 +29,10 @@ public:
     // an unknown kind counts as "Pembatalan", an unknown movement as
     // "Keberangkatan". Case counted.
     static QString GetKodeJenisPPKB(const QString& kind, const QString& movement);
+    // The kind code of a stored document's kind and movement, read as the
+    // files read them: trimmed, in any letter case ("KEDATANGAN" is an
+    // arrival); otherwise as GetKodeJenisPPKB.
+    static QString KodeJenisOfStored(const QString& kind, const QString& movement);
     // Kind and movement of a follow-up code; both empty for an unknown code.
     static void KindOfCode(const QString& code, QString& kind, QString& movement);
 

@@ -351,7 +351,11 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
         status = QString(DocStatus::Edit);
     }
 
-    const QString code = PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan);
+    // A stored document's kind and movement as an older database or
+    // another installation wrote them ("KEDATANGAN") give the code of the
+    // kind shown, as they do in its files: the ship's cycle code written
+    // below follows the document, not a departure read into a case.
+    const QString code = PpkbNumbering::KodeJenisOfStored(form.cboJnsPPKB, form.cboJnsGerakan);
     const QString noaju = form.storedKey();
 
     // Every written value is converted before anything is written.
