@@ -9,6 +9,7 @@
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifesths.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/upload/frmdepanrules.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
@@ -180,6 +181,8 @@ private Q_SLOTS:
     void countsAsWrittenThatAreNoNumberStoreNothing_data();
     void countsAsWrittenThatAreNoNumberStoreNothing();
     void splitGivesNoRowTheKeyOfARowTakenOut();
+    void splitTakesRowsStoredWithBlanksAroundThePosNumber_data();
+    void splitTakesRowsStoredWithBlanksAroundThePosNumber();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -1068,6 +1071,56 @@ void TestManifestUpload::splitGivesNoRowTheKeyOfARowTakenOut()
         QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE id IN (%2)").arg(tables.at(i), takenOut.at(i))).toInt(),
                  0);
     }
+}
+
+// An older database or another installation stored rows of pos 0003 under
+// its number with blanks around it ("0003 "), as the pos list and the entry
+// window still read them. The split finds the pos and takes every such row
+// with it: a row left behind would come under the pos that moves up to 0003
+// (BL4 with the split pos's container or part).
+void TestManifestUpload::splitTakesRowsStoredWithBlanksAroundThePosNumber_data()
+{
+    QTest::addColumn<QStringList>("older");
+    const QString detail = QStringLiteral("UPDATE tblInManDetil SET nopos = '%1' WHERE nopos = '0003'");
+    const QString container = QStringLiteral("UPDATE tblInManContainer SET nopos = '%1' WHERE nopos = '0003'");
+    const QString part = QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas) "
+                                        "VALUES ('%1', '01I', '%2', '01', '', 'BL3P', 0)").arg(kTarget);
+    const QString hs = QStringLiteral("UPDATE tblInManHS SET pos = '%1' WHERE pos = '0003'");
+    QTest::newRow("the pos and its container") << QStringList{detail.arg("0003 "), container.arg("0003 ")};
+    QTest::newRow("its container alone") << QStringList{container.arg(" 0003")};
+    QTest::newRow("its HS code alone") << QStringList{hs.arg("0003 ")};
+    QTest::newRow("a part of it") << QStringList{part.arg("0003 ")};
+}
+
+void TestManifestUpload::splitTakesRowsStoredWithBlanksAroundThePosNumber()
+{
+    QFETCH(QStringList, older);
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    for (const QString& sql : older)
+        home.exec(sql);
+    const std::optional<DepanRules::SplitPosRow> chosen = DepanRules::SplitPosOf(kTarget, QStringLiteral("0003"));
+    QVERIFY(chosen);
+    QCOMPARE(chosen->nobl, QStringLiteral("BL3"));
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahId = chosen->id;
+    r.posPecahBl = chosen->nobl;
+    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || ':' || nobl FROM tblInManDetil WHERE car = ? ORDER BY nopos, subpos"), {kTarget}),
+             QStringList({"0001:BL1", "0002:BL2", "0003:BL4", "0004:BL5", "0005:HBL1", "0006:HBL2"}));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || nocont FROM tblInManContainer WHERE car = ? ORDER BY nopos"), {kTarget}),
+             QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5"}));
+    QCOMPARE(column(QStringLiteral("SELECT pos || hs FROM tblInManHS WHERE car = ? ORDER BY pos"), {kTarget}),
+             QStringList({"0001HS1", "0002HS2", "0003HS4", "0004HS5"}));
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1

@@ -131,7 +131,8 @@ QDate Bc10DateOf(const QString& nobc)
 
 std::optional<SplitPosRow> SplitPosOf(const QString& car, const QString& nopos)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id, nobl FROM tblInManDetil WHERE car = ? AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE "
+                                                "AND kdgrup = '01I' AND ")
                                      + PlainPos::condition() + QStringLiteral(" ORDER BY id"),
                                  {car, nopos});
     if (!q.next())

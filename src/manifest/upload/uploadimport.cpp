@@ -273,7 +273,7 @@ QString Import::prepareSplit()
     const QString p = m_r.posPecah.trimmed();
     KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume, id, %1 FROM tblInManDetil "
-                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ")
+                       "WHERE car = ? AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE AND kdgrup = '01I' AND ")
             .arg(QLatin1String(ManifestQueries::kNotSplit))
         + PlainPos::condition() + QStringLiteral(" ORDER BY id"));
     QSqlQuery& q = lookup.run({m_car, p});
@@ -327,7 +327,7 @@ QString Import::prepareSplit()
     // The parts of the pos (rows under its number with a sub-pos) go with
     // it: what they held leaves the totals too.
     KeptStatement parts(QStringLiteral("SELECT jmlkemas, bruto, volume, subpos, subsubpos, %1 FROM tblInManDetil "
-                                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND id <> ?")
+                                       "WHERE car = ? AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE AND kdgrup = '01I' AND id <> ?")
                             .arg(QLatin1String(ManifestQueries::kNotSplit)));
     QSqlQuery& part = parts.run({m_car, p, id});
     while (part.next()) {
@@ -359,8 +359,12 @@ QString Import::prepareSplit()
                                             std::pair{QStringLiteral("tblInManHS"), QStringLiteral("pos")},
                                             std::pair{QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
                                             std::pair{QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")}})
-            // Every row of the pos number in group 01I, then the later pos rows move down one.
-            out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = ? AND kdgrup = '01I'").arg(table, column),
+            // Every row of the pos number in group 01I, its number compared
+            // without the blanks around it as SplitPosRows reads it (an older
+            // database's "0003 "): a row left would come under the pos that
+            // takes the number next. Then the later pos rows move down one.
+            out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND trim(ifnull(%2, '')) = ? COLLATE NOCASE AND kdgrup = '01I'")
+                            .arg(table, column),
                         QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
                                        "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")
                             .arg(table, column)});
