@@ -302,7 +302,9 @@ struct Insert
 
 bool rkspExists(const QString& car)
 {
-    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+    // Without the blanks an older database stored around the number.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE"), {car})
+        .next();
 }
 
 void alreadyHere(const QString& fileName, const QString& car)
@@ -315,7 +317,7 @@ void alreadyHere(const QString& fileName, const QString& car)
 // them) would join the RKSP taken in and go out in its message.
 void noRowsWithoutHeader(const QString& fileName, const QString& car)
 {
-    if (Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}).next())
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"), {car}).next())
         refuse(fileName, QStringLiteral("data kedatangan RKSP %1 sudah ada tanpa header; dilewati").arg(car));
 }
 

@@ -208,6 +208,8 @@ private Q_SLOTS:
     void ppkbQueueWhileAnotherCopyHoldsAWrite();
 
     void loadSkipsPresentDocumentAndInsertsTheNext();
+    void loadFindsADocumentStoredWithBlanksAroundItsNumber_data();
+    void loadFindsADocumentStoredWithBlanksAroundItsNumber();
     void loadRoundTrip();
     void loadManyArrivalRows();
     void loadRefusesDocumentWithMalformedLine_data();
@@ -1443,6 +1445,37 @@ void TestEdiExchange::loadSkipsPresentDocumentAndInsertsTheNext()
     // The document that was there is as it was.
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 3);
+}
+
+void TestEdiExchange::loadFindsADocumentStoredWithBlanksAroundItsNumber_data()
+{
+    QTest::addColumn<bool>("withHeader");
+    QTest::newRow("header and arrival row") << true;
+    QTest::newRow("arrival row without its header") << false;
+}
+
+// An older database stored the RKSP's number with blanks around it: the
+// file's RKSP is that document, not a new one to store beside it.
+void TestEdiExchange::loadFindsADocumentStoredWithBlanksAroundItsNumber()
+{
+    QFETCH(bool, withHeader);
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    h.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {kJksp});
+    h.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kJksp});
+    const QString blanked = QStringLiteral(" ") + kRksp + QStringLiteral("  ");
+    h.exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {blanked, kRksp});
+    if (withHeader)
+        h.exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ? WHERE car = ?"), {blanked, kRksp});
+    else
+        h.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kRksp});
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(QFINDTESTDATA("data/diskette.FLT"));
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(withHeader ? r.skipped : r.refused, 1);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car, '|') FROM tblHeaderPKK")).toString(),
+             withHeader ? blanked + QStringLiteral("|") + kJksp : kJksp);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE trim(car) = ?"), {kRksp}).toInt(), 1);
 }
 
 void TestEdiExchange::loadRoundTrip()

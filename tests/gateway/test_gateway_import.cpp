@@ -141,6 +141,8 @@ private slots:
     void rkspDateOfAnOlderInstallation();
     void rkspRefused();
     void rkspArrivalRowsWithoutHeaderRefused();
+    void rkspHeldWithBlanksAroundItsNumberRefused_data();
+    void rkspHeldWithBlanksAroundItsNumberRefused();
     void rkspBothForms();
     void rkspCarOfStepsAndCutFileRefused();
 };
@@ -768,6 +770,42 @@ void TestGatewayImport::rkspArrivalRowsWithoutHeaderRefused()
     QCOMPARE(gw.scalar(QStringLiteral("SELECT group_concat(nodatang || '|' || novoy) FROM tblDetilPKK")).toString(),
              QStringLiteral("000009|OLD"));
     QCOMPARE(readBytes(ClientImport::SetAsideFolder(outbox) + name), bytes);
+}
+
+void TestGatewayImport::rkspHeldWithBlanksAroundItsNumberRefused_data()
+{
+    QTest::addColumn<bool>("withHeader");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("header and arrival row") << true << QStringLiteral("sudah ada dan dilewati");
+    QTest::newRow("arrival row without its header") << false << QStringLiteral("sudah ada tanpa header");
+}
+
+// An older database stored the RKSP's number with blanks around it: the
+// client's RKSP of that number is the one here, not a second one beside it.
+void TestGatewayImport::rkspHeldWithBlanksAroundItsNumberRefused()
+{
+    QFETCH(bool, withHeader);
+    QFETCH(QString, reason);
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    const QString car = QStringLiteral("04030012345620240115100233");
+    const QString blanked = QStringLiteral(" ") + car + QStringLiteral("  ");
+    if (withHeader)
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, kddok, status) VALUES (?, '100233', '781', '01')"),
+                {blanked});
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES (?, '000009', 'OLD')"), {blanked});
+    const QString name = car + QStringLiteral(".1.rcln");
+    const QByteArray bytes = (rkspHeaderLine(car, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
+                              + rkspArrivalLine(car, QStringLiteral("000001"), QString(), QString()) + QStringLiteral("\r\n"))
+                                 .toLatin1();
+    QVERIFY(writeBytes(outbox + name, bytes));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    QVERIFY(!out.first().imported);
+    QVERIFY2(out.first().reason.contains(reason), qPrintable(out.first().reason));
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), withHeader ? 1 : 0);
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT group_concat(car || '|' || nodatang) FROM tblDetilPKK")).toString(),
+             blanked + QStringLiteral("|000009"));
 }
 
 // A client updated between two sends appends the newer form to a file of the

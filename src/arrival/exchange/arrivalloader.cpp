@@ -40,9 +40,13 @@ QVariant dbNumber(const QVariant& v)
     return v.isNull() ? QVariant(0) : v;
 }
 
+// The number is looked for without the blanks around it, whatever the
+// case: a document an older database or another installation stored with
+// blanks around its car is the same document, and would otherwise be
+// stored a second time beside it.
 bool exists(const QString& car)
 {
-    KeptStatement q(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"));
+    KeptStatement q(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE"));
     return q.run({car}).next();
 }
 
@@ -51,7 +55,7 @@ bool exists(const QString& car)
 // them as its own.
 bool rowsHere(const QString& car)
 {
-    KeptStatement q(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"));
+    KeptStatement q(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"));
     return q.run({car}).next();
 }
 
