@@ -155,6 +155,16 @@ void TestReferenceRules::shipWritesByRow()
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || grtkapal || '/' || jnskapal || '/' || isfree FROM tblKapal")).toString(),
              QStringLiteral("KM O'NEIL/1500.5/10/00"));
     QVERIFY(ShipRules::regkapalExists(QStringLiteral("K9")));
+    // A number an older database stored with blanks around it, or in other
+    // letters, is held too: a new ship typed with it is refused.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('ZZZ',' KB1 ','LAIN'),('ZZZ','kc1','LAIN')"));
+    ShipEntry again = validShip();
+    for (const char* typed : {"KB1", "KC1"}) {
+        again.regkapal = QString::fromLatin1(typed);
+        QCOMPARE(ShipRules::insertChecked(again), QStringLiteral("Data ini sudah ada."));
+    }
+    // The two rows just stored go again.
+    home.exec(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = 'ZZZ'"));
     // A second row of the same register number under another agent stays untouched.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('ZZZ','K9','LAIN')"));
     const qint64 rowid = home.scalar(QStringLiteral("SELECT rowid FROM tblKapal WHERE kdagen = 'AG1'")).toLongLong();

@@ -27,6 +27,8 @@ private slots:
     void mergeOtherAgentsSkipped();
     void mergeNumberHeldBySeveralRows_data();
     void mergeNumberHeldBySeveralRows();
+    void mergeFindsAShipStoredWithBlanksOrOtherLetters_data();
+    void mergeFindsAShipStoredWithBlanksOrOtherLetters();
     void mergeCountsOverWideRecordsInvalid();
     void parseMasterKapalDeletesFile();
     void downloadCompleted();
@@ -220,6 +222,38 @@ void TestVesselList::mergeNumberHeldBySeveralRows()
                                         "(SELECT * FROM tblKapal ORDER BY kdagen)"))
                  .toString(),
              after);
+}
+
+// A ship an older database stored with blanks around its register number,
+// or in other letters, is the list's ship: its row is updated and keeps its
+// number as stored, and no second row of the ship is inserted.
+void TestVesselList::mergeFindsAShipStoredWithBlanksOrOtherLetters_data()
+{
+    QTest::addColumn<QStringList>("stored");  // agent/register of each row
+    QTest::addColumn<QString>("after");
+    QTest::newRow("blanks around") << QStringList{"XYZ/ K001 "} << "AG1/ K001 /MV O'NEIL STAR";
+    QTest::newRow("other letters") << QStringList{"AG1/k001"} << "AG1/k001/MV O'NEIL STAR";
+    QTest::newRow("the list's agent's of two")
+        << QStringList{"ABC/K001", "AG1/K001 "} << "ABC/K001/LAMA,AG1/K001 /MV O'NEIL STAR";
+    QTest::newRow("neither the list's agent's") << QStringList{"ABC/K001", "XYZ/ K001"} << "ABC/K001/LAMA,XYZ/ K001/LAMA";
+}
+
+void TestVesselList::mergeFindsAShipStoredWithBlanksOrOtherLetters()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, after);
+    TestHome home;
+    for (const QString& row : stored)
+        home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, isfree) VALUES (?, ?, 'LAMA', 0, '07')"),
+                  {row.section(u'/', 0, 0), row.section(u'/', 1)});
+    const VesselMergeResult r = VesselList::merge("AG1;K001;MV O'NEIL STAR;PA;PT SAMUDERA;1|03;2;1;1500.5;2300;120.25;7.5;\r\n",
+                                                  QStringLiteral("QAV"));
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || regkapal || '/' || nmkapal, ',') FROM "
+                                        "(SELECT * FROM tblKapal ORDER BY kdagen)"))
+                 .toString(),
+             after);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE isfree <> '07'")).toInt(), 0);
 }
 
 void TestVesselList::mergeOtherAgentsSkipped()

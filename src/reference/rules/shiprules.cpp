@@ -79,7 +79,10 @@ double ShipRules::toNumber(const QString& typed)
 
 bool ShipRules::regkapalExists(const QString& regkapal)
 {
-    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE regkapal = ?"), {regkapal});
+    // A register number stored with blanks around it or in other letters is
+    // the same ship (as the PPKB and the vessel list find it).
+    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
+                          {regkapal});
 }
 
 QString ShipRules::check(const ShipEntry& e)

@@ -39,6 +39,8 @@ public:
     // The value of a number field; throws KavError 13 (type mismatch) when it is no number.
     static double toNumber(const QString& typed);
 
+    // Whether a row holds the register number, blanks stored around it and
+    // letter case aside.
     static bool regkapalExists(const QString& regkapal);
     // The first failed save check's message, or empty text when the ship may
     // be saved. Throws KavError for a number field that is no number.

@@ -151,14 +151,20 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
             continue;
         }
         try {
+            // A ship an older database or another installation stored with
+            // blanks around its register number, or in other letters, is
+            // the same ship (as the PPKB finds it): it is updated, not
+            // stored a second time.
+            const QString sameShip = QStringLiteral("trim(regkapal) = trim(?) COLLATE NOCASE");
             const int held
-                = RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = ?"), {r.regkapal}).toInt();
-            const int ownHeld = held > 1 ? RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = ? "
-                                                                           "AND kdagen = ?"),
-                                                          {r.regkapal, r.kdagen})
-                                               .toInt()
-                                         : 0;
-            if (held > 1 && ownHeld != 1) {
+                = RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE ") + sameShip, {r.regkapal}).toInt();
+            const QVariant own = held > 1 ? RefSql::scalar(QStringLiteral("SELECT CASE WHEN COUNT(*) = 1 THEN MIN(rowid) END "
+                                                                          "FROM tblKapal WHERE ")
+                                                               + sameShip + QStringLiteral(" AND kdagen = ?"),
+                                                           {r.regkapal, r.kdagen})
+                                          : RefSql::scalar(QStringLiteral("SELECT MIN(rowid) FROM tblKapal WHERE ") + sameShip,
+                                                           {r.regkapal});
+            if (held > 1 && own.isNull()) {
                 // Several rows hold the number (aircraft of several agents
                 // share the table) and none is the list's agent's own: the
                 // record names no one of them, and none is written over.
@@ -171,11 +177,9 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
                 // another held it), or, of several, the list's agent's own.
                 RefSql::write(QStringLiteral("UPDATE tblKapal SET nmkapal = ?, pemilikkapal = ?, kdagen = ?, flag = ?, "
                                              "jnsplyr = ?, jnskapal = ?, stsplyr = ?, stskapal = ?, grtkapal = ?, "
-                                             "dwtkapal = ?, loakapal = ?, haluan = ?, buritan = ? WHERE regkapal = ?")
-                                  + (held > 1 ? QStringLiteral(" AND kdagen = ?") : QString()),
-                              QVariantList{r.nmkapal, r.pemilikkapal, r.kdagen, r.flag, r.jnsplyr, r.jnskapal, r.stsplyr,
-                                           r.stskapal, r.grtkapal, r.dwtkapal, r.loakapal, r.draft, r.draft, r.regkapal}
-                                  + (held > 1 ? QVariantList{r.kdagen} : QVariantList{}));
+                                             "dwtkapal = ?, loakapal = ?, haluan = ?, buritan = ? WHERE rowid = ?"),
+                              {r.nmkapal, r.pemilikkapal, r.kdagen, r.flag, r.jnsplyr, r.jnskapal, r.stsplyr,
+                               r.stskapal, r.grtkapal, r.dwtkapal, r.loakapal, r.draft, r.draft, own});
                 ++result.updated;
             } else {
                 RefSql::write(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag, pemilikkapal, jnsplyr, "

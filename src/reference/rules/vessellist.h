@@ -46,8 +46,10 @@ public:
     static QByteArray completeLines(const QByteArray& bytes);
 
     // Merges the lines into tblKapal in one transaction: the records of the
-    // installation's agent (all for "QAV") update every row with their
-    // register number or are inserted with isfree "00". A record the database
+    // installation's agent (all for "QAV") update the row of their register
+    // number (blanks stored around it and letter case aside; of several rows,
+    // the one of the record's agent) or are inserted with isfree "00". A
+    // record the database
     // refuses is counted and the merge goes on. Throws KavError when the
     // transaction cannot be opened or committed (then nothing is merged).
     // progress(done, total) is called after each line, done in characters.
