@@ -31,6 +31,13 @@ QString fit(const QString& value, int width, const QString& car, const char* col
     return PadRight(value, width, fieldName(car, column));
 }
 
+// A pos, sub-pos or sub-sub-pos number without the blanks around it, so that
+// " 0001" takes its columns as pos 0001 and is not cut to " 000".
+QString clientFilePosNumber(const QString& value, int width, const QString& car, const char* column)
+{
+    return fit(ManifestRows::posNumberText(value), width, car, column);
+}
+
 // A number's text left-aligned and padded to its width: keeping some of its
 // digits would change the number, so one that does not fit is refused.
 QString number(const QString& value, int width, const QString& car, const char* column)
@@ -119,8 +126,8 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                  + fit(h.namapguna, 40, car, "namapguna") + fit(h.almtpguna, 50, car, "almtpguna")
                  + fit(h.kodeagen, 3, car, "kodeagen") + fit(h.kdkpbc, 6, car, "kdkpbc");
     for (const GatewayManifest::Pos& p : m.pos) {
-        lines << QStringLiteral("DTL01") + fit(p.kdgrup, 3, car, "kdgrup") + fit(p.nopos, 4, car, "nopos")
-                     + fit(p.subpos, 2, car, "subpos") + fit(p.subsubpos, 2, car, "subsubpos")
+        lines << QStringLiteral("DTL01") + fit(p.kdgrup, 3, car, "kdgrup") + clientFilePosNumber(p.nopos, 4, car, "nopos")
+                     + clientFilePosNumber(p.subpos, 2, car, "subpos") + clientFilePosNumber(p.subsubpos, 2, car, "subsubpos")
                      + fit(p.serirekap, 2, car, "serirekap") + blanks(1)
                      + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")
                      + fit(p.dpelbkr, 5, car, "dpelbkr") + fit(p.kpbcbkr, 5, car, "kpbcbkr")
@@ -148,12 +155,12 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
             description.replace(u'\r', u' ');
             CheckFlatText(QString(description).replace(u'\n', u' '), fieldName(car, "description"));
             const QString code = StoredText(hs.hs.trimmed(), fieldName(car, "hs"));
-            lines << QStringLiteral("DTL02HSC") + fit(hs.subpos, 2, car, "subpos") + code
-                  << QStringLiteral("DTL02DES") + fit(hs.subsubpos, 2, car, "subsubpos") + description;
+            lines << QStringLiteral("DTL02HSC") + clientFilePosNumber(hs.subpos, 2, car, "subpos") + code
+                  << QStringLiteral("DTL02DES") + clientFilePosNumber(hs.subsubpos, 2, car, "subsubpos") + description;
         }
         for (const GatewayManifest::Container& c : p.containers)
-            lines << QStringLiteral("CNT01") + fit(c.nopos, 4, car, "nopos") + fit(c.nocont, 20, car, "nocont")
-                         + fit(c.subpos, 2, car, "subpos") + fit(c.subsubpos, 2, car, "subsubpos") + blanks(1)
+            lines << QStringLiteral("CNT01") + clientFilePosNumber(c.nopos, 4, car, "nopos") + fit(c.nocont, 20, car, "nocont")
+                         + clientFilePosNumber(c.subpos, 2, car, "subpos") + clientFilePosNumber(c.subsubpos, 2, car, "subsubpos") + blanks(1)
                          + fit(c.ukcont, 2, car, "ukcont") + fit(c.tipecont, 1, car, "tipecont");
     }
     return lines;

@@ -13,7 +13,10 @@
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/lists/consolidation.h"
 #include "manifest/lists/manifesttext.h"
+#include "manifest/message/manifestmessage.h"
+#include "manifest/message/manifestmessagefile.h"
 #include "manifest/print/manifestprintrows.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
@@ -144,6 +147,8 @@ private slots:
     void hsCodesOfAPosStoredWithBlanks();
     void hsCodesOfAPosNumberedWithBlanks_data();
     void hsCodesOfAPosNumberedWithBlanks();
+    void posNumbersLaidOutWithoutTheirBlanks_data();
+    void posNumbersLaidOutWithoutTheirBlanks();
     void manifestFileRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused();
@@ -452,6 +457,120 @@ void TestGateway::hsCodesOfAPosNumberedWithBlanks()
     QCOMPARE(seen.value(QStringLiteral("BL-002")).join(u','), expected.join(u','));
     QVERIFY2(!seen.value(QStringLiteral("BL-001")).join(u' ').contains(QStringLiteral("0901")),
              qPrintable(seen.value(QStringLiteral("BL-001")).join(u' ')));
+}
+
+// A pos, sub-pos or sub-sub-pos number an older database or another
+// installation stored with a blank before or after it: every file and print
+// that lays the number out gives it without the blank (" 0002" is pos 0002,
+// never " 000"), and the rows of the pos stay with it.
+void TestGateway::posNumbersLaidOutWithoutTheirBlanks_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QStringList>("stored");    // nopos, subpos, subsubpos
+    QTest::addColumn<QStringList>("expected");  // the same, as laid out
+    const QList<std::pair<const char*, QStringList>> forms = {
+        {"blank before the pos", {QStringLiteral(" 0002"), QStringLiteral("00"), QStringLiteral("00")}},
+        {"blank after the pos", {QStringLiteral("0002 "), QStringLiteral("00"), QStringLiteral("00")}},
+        {"blanks around the sub numbers", {QStringLiteral("0002"), QStringLiteral("01 "), QStringLiteral(" 02")}},
+    };
+    for (const char* writer : {"manifest message", "manifest text file", "gateway manifest file", "consolidation files",
+                               "manifest print"})
+        for (const auto& [form, stored] : forms) {
+            // The message lays out the pos number alone, and writes a part
+            // only in its split message.
+            if (QLatin1String(writer) == QLatin1String("manifest message") && stored[1] != QLatin1String("00"))
+                continue;
+            QStringList expected;
+            for (const QString& n : stored)
+                expected << n.trimmed();
+            QTest::addRow("%s, %s", writer, form) << QString::fromLatin1(writer) << stored << expected;
+        }
+}
+
+void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
+{
+    QFETCH(QString, writer);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, expected);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, "
+                             "dpelbkr, kpbcbkr, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, console, \"except\") "
+                             "VALUES (?, '010', ?, ?, ?, 'SGSIN', 'SGSIN', 'IDTPP', 'IDTPP', 'BL-002', '2024-02-28', 5, 1, "
+                             "1, 1, 'CT', '-', '-')"),
+              {kCar, stored[0], stored[1], stored[2]});
+    // The container window keeps the pos's numbers as stored; the HS window
+    // trims them.
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                             "tipecont) VALUES (?, '010', ?, ?, ?, 'XYZU7654321', '40', 'L')"),
+              {kCar, stored[0], stored[1], stored[2]});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '010', ?, ?, ?, '0901', 'KOPI')"),
+              {kCar, expected[0], stored[1], stored[2]});
+
+    // The pos numbers each line of the pos gives, as "nopos/subpos/subsubpos"
+    // (the levels the line lays out).
+    QStringList laidOut;
+    QStringList wanted;
+    const QString pos = expected[0];
+    const QString all = expected.join(u'/');
+    if (writer == QLatin1String("manifest message")) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kCar});
+        QVERIFY(q.next());
+        ManifestMessage::Request r;
+        r.car = kCar;
+        const QStringList lines = ManifestMessageFile::Lines(ManifestMessage::LoadData(r, q.record()), {});
+        for (const QString& l : lines)
+            if (l.startsWith(QStringLiteral("DCAR0301")) && l.contains(QStringLiteral("BL-002")))
+                laidOut << l.mid(8, 4);
+        wanted = {pos};
+    } else if (writer == QLatin1String("manifest text file")) {
+        const QStringList lines = ManifestTextFile::Load(kCar, true).Lines();
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("DTL01")) && l.contains(QStringLiteral("BL-002")))
+                laidOut << l.mid(8, 4);
+            if (l.startsWith(QStringLiteral("CNT01")) && l.contains(QStringLiteral("XYZU7654321")))
+                laidOut << l.mid(5, 4);
+        }
+        wanted = {pos, pos};
+    } else if (writer == QLatin1String("gateway manifest file")) {
+        const QStringList lines = GatewayManifestFile::Lines(GatewayManifestFile::Load(kCar, true), kCar);
+        bool inPos = false;
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("DTL01"))) {
+                inPos = l.contains(QStringLiteral("BL-002"));
+                if (inPos)
+                    laidOut << l.mid(8, 4) + u'/' + l.mid(12, 2) + u'/' + l.mid(14, 2);
+            }
+            if (inPos && l.startsWith(QStringLiteral("DTL02HSC")))
+                laidOut << l.mid(8, 2);
+            if (inPos && l.startsWith(QStringLiteral("DTL02DES")))
+                laidOut << l.mid(8, 2);
+            if (l.startsWith(QStringLiteral("CNT01")) && l.contains(QStringLiteral("XYZU7654321")))
+                laidOut << l.mid(5, 4) + u'/' + l.mid(29, 2) + u'/' + l.mid(31, 2);
+        }
+        wanted = {all, expected[1], expected[2], all};
+    } else if (writer == QLatin1String("consolidation files")) {
+        for (const QString& l : splitCrLf(KonsolFiles::detailBytes(kCar)))
+            if (l.contains(QStringLiteral("BL-002")))
+                laidOut << l.mid(3, 4);
+        for (const QString& l : splitCrLf(KonsolFiles::containerBytes(kCar)))
+            if (l.contains(QStringLiteral("XYZU7654321")))
+                laidOut << l.mid(3, 4);
+        wanted = {pos, pos};
+    } else {
+        Transaction t;
+        const ManifestPrintRows::Input in{ManifestPrintRows::Style::Dialog, kCar, ManifestPrint::Tables::For(QStringLiteral("IN")),
+                                          {QStringLiteral("car = ?"), {kCar}}, QStringLiteral("1"), QStringLiteral("1")};
+        ManifestPrintRows::FillManifesDetailRows(in);
+        t.commit();
+        QSqlQuery q(home.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT xnopos FROM tbltmpdatasourceman WHERE xnobl LIKE '%BL-002%'")));
+        while (q.next())
+            laidOut << q.value(0).toString().section(u'\n', 0, 0).trimmed();
+        wanted = {expected.join(u'-')};
+    }
+    QCOMPARE(laidOut, wanted);
 }
 
 void TestGateway::manifestFileRefused_data()

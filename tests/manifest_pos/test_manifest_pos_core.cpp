@@ -7,6 +7,7 @@
 #include "manifest/detail/kontainer.h"
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/detail/manifestcontainers.h"
+#include "manifest/detail/manifestdocuments.h"
 #include "manifest/detail/manifesths.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/detail/manifestsplit.h"
@@ -100,6 +101,7 @@ private slots:
     void deleteByValueNotText();
     void deleteTakesTheRowsOfAPosStoredWithBlanks_data();
     void deleteTakesTheRowsOfAPosStoredWithBlanks();
+    void hsWindowFindsCodesStoredUnderTheNumberWithBlanks_data();
     void hsWindowFindsCodesStoredUnderTheNumberWithBlanks();
     void totalsWithSplitPos();
     void totalsCountASplitPosOnce();
@@ -534,22 +536,45 @@ void TestManifestPosCore::deleteTakesTheRowsOfAPosStoredWithBlanks()
     QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), expected);
 }
 
-// A pos whose number an older database stored with a blank around it, its
-// HS code stored under the number as stored: the HS window, given the pos as
-// the entry window hands it (trimmed), lists the code, and saving it again
-// changes its description instead of adding the code a second time.
+// A pos whose numbers an older database stored with a blank around them,
+// its HS codes and documents stored under the numbers as stored: the HS and
+// documents windows, given the pos as the entry window hands it, list them,
+// and saving the code again changes its description instead of adding the
+// code a second time.
+void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::addColumn<QString>("subsubpos");
+    QTest::newRow("pos number") << QStringLiteral("0002 ") << QString() << QString();
+    QTest::newRow("sub-pos number") << QStringLiteral("0002") << QStringLiteral("01 ") << QString();
+    QTest::newRow("sub-sub-pos number") << QStringLiteral("0002") << QStringLiteral(" 01") << QStringLiteral("02 ");
+}
+
 void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks()
 {
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    QFETCH(QString, subsubpos);
     TestHome home;
     addHeader(home, kIn.tblHeader, kCar);
-    addPosWithRows(home, kCar, "01I", "0002 ");
-    home.exec(QStringLiteral("UPDATE tblInManHS SET hs = '0901'"));
-    const ManifestPosKey shown = key("0002");
-    const QList<HsLine> listed = ManifestHs::posList(kIn, shown);
-    QCOMPARE(listed.size(), 1);
-    QCOMPARE(listed.at(0).hs, QStringLiteral("0901"));
-    QCOMPARE(ManifestHs::save(kIn, shown, QStringLiteral("0901"), QStringLiteral("KOPI")), ManifestHs::SaveOutcome::Changed);
-    QCOMPARE(rows(home, "tblInManHS", "pos", "hs || ':' || description"), QStringList{"0002 /=0901:KOPI"});
+    addPos(home, kCar, "01I", nopos, subpos, 0, subsubpos);
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES (?, '01I', ?, ?, ?, '0901')"),
+              {kCar, nopos, subpos, subsubpos});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokno) "
+                             "VALUES (?, '01I', ?, ?, ?, '000077')"),
+              {kCar, nopos, subpos, subsubpos});
+    for (const ManifestPosKey& shown : {key(nopos.trimmed(), subpos.trimmed(), subsubpos.trimmed()), key(nopos, subpos, subsubpos)}) {
+        const QList<HsLine> listed = ManifestHs::posList(kIn, shown);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).hs, QStringLiteral("0901"));
+        const QList<ManifestDocument> documents = ManifestDocuments::list(kIn, shown);
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(documents.at(0).dokno, QStringLiteral("000077"));
+    }
+    QCOMPARE(ManifestHs::save(kIn, key(nopos, subpos, subsubpos), QStringLiteral("0901"), QStringLiteral("KOPI")),
+             ManifestHs::SaveOutcome::Changed);
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs || ':' || description"), QStringList{nopos + u'/' + subpos + QStringLiteral("=0901:KOPI")});
 }
 
 void TestManifestPosCore::totalsWithSplitPos()

@@ -122,6 +122,8 @@ private slots:
     void numbersOnFromTheHighestInUse();
     void subNumbersStoredAsZerosOrBlanks_data();
     void subNumbersStoredAsZerosOrBlanks();
+    void posNumbersStoredWithBlanks_data();
+    void posNumbersStoredWithBlanks();
     void refusals_data();
     void refusals();
     void aPosShortOfItsContainersIsTakenWhereverItStands_data();
@@ -480,6 +482,49 @@ void TestManifestSplitImport::subNumbersStoredAsZerosOrBlanks()
         QCOMPARE(SplitPosFromFile({kCar, QStringLiteral("01I"), key, QStringLiteral("BL-X")}, path, kNow).outcome,
                  Outcome::Repeated);
     }
+}
+
+// A pos or sub-pos whose number an older database or another installation
+// stored with a blank around it: its key is the number without the blank,
+// so it is split as any pos, its parts stand under its number as stored and
+// the chosen row alone counts them.
+void TestManifestSplitImport::posNumbersStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("newKeys");
+    QTest::newRow("blank before the pos") << " 0001" << "" << "0001" << QStringList{" 0001/01/", " 0001/02/"};
+    QTest::newRow("blank after the pos") << "0001 " << "" << "0001" << QStringList{"0001 /01/", "0001 /02/"};
+    QTest::newRow("blank after the sub-pos") << "0001" << "02 " << "000102" << QStringList{"0001/02 /01", "0001/02 /02"};
+    QTest::newRow("blank before the sub-pos") << "0001" << " 02" << "000102" << QStringList{"0001/ 02/01", "0001/ 02/02"};
+}
+
+void TestManifestSplitImport::posNumbersStoredWithBlanks()
+{
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    QFETCH(QString, key);
+    QFETCH(QStringList, newKeys);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nopos = ?, subpos = ? WHERE kdgrup = '01I'"), {nopos, subpos});
+    const qint64 id = home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE kdgrup = '01I'")).toLongLong();
+    QCOMPARE(PosKey(nopos, subpos, QString()), key);
+
+    const QString path = home.file(QStringLiteral("split.txt"));
+    writeBytes(path, fileOf({narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-1")),
+                             narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-2"))}));
+    const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), key, QStringLiteral("BL-X"), id}, path, kNow);
+    QCOMPARE(r.outcome, Outcome::Done);
+    QSqlQuery q(home.db());
+    q.exec(QStringLiteral("SELECT nopos || '/' || subpos || '/' || ifnull(subsubpos, '') FROM tblInManDetil "
+                          "WHERE nobl GLOB 'BL-[0-9]' ORDER BY rowid"));
+    QStringList got;
+    while (q.next())
+        got << q.value(0).toString();
+    QCOMPARE(got, newKeys);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE id = ?"), {id}).toInt(), 2);
 }
 
 void TestManifestSplitImport::refusals_data()

@@ -21,12 +21,14 @@ ManifestQuery reach(const ManifestPosKey& k)
     ManifestQuery q;
     q.sql = QStringLiteral("car = ? AND kdgrup = ? AND ") + ManifestRows::posNumberIs(QStringLiteral("pos"), k.nopos.trimmed());
     q.binds = {k.car, k.kdgrup.trimmed(), ManifestRows::posNumberBind(k.nopos.trimmed())};
+    // The sub numbers likewise, blanks around them aside: another
+    // installation stores a sub-pos "01 ".
     if (!k.subpos.trimmed().isEmpty()) {
-        q.sql += QStringLiteral(" AND subpos = ?");
+        q.sql += QStringLiteral(" AND trim(ifnull(subpos, '')) = ? COLLATE NOCASE");
         q.binds << k.subpos.trimmed();
     }
     if (!k.subsubpos.trimmed().isEmpty()) {
-        q.sql += QStringLiteral(" AND subsubpos = ?");
+        q.sql += QStringLiteral(" AND trim(ifnull(subsubpos, '')) = ? COLLATE NOCASE");
         q.binds << k.subsubpos.trimmed();
     }
     return q;

@@ -101,7 +101,7 @@ QList<std::pair<QString, QString>> ManifestSplit::subNumbersInUse(const Manifest
 
 QString ManifestSplit::partNumber(int k) { return (QStringLiteral("00") + QString::number(k)).right(2); }
 
-ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const ManifestPosKey& key, int n)
+ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const ManifestPosKey& key, int n, const QVariant& rowId)
 {
     Transaction tx;
     {
@@ -127,10 +127,15 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         while (q.next())
             rows << q.record();
     }
+    // The row shown, by its id when the page gives it; else the row whose
+    // numbers are the key's as stored.
+    const bool byId = rowId.isValid() && !rowId.isNull();
     const QSqlRecord* pos = nullptr;
     for (const QSqlRecord& r : rows)
-        if (TextOrNull(r.value(QStringLiteral("nopos"))) == key.nopos && TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
-            && TextOrNull(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
+        if (byId ? r.value(QStringLiteral("id")).toLongLong() == rowId.toLongLong()
+                 : TextOrNull(r.value(QStringLiteral("nopos"))) == key.nopos
+                       && TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
+                       && TextOrNull(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
             pos = &r;
             break;
         }
@@ -154,6 +159,7 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     if (numbered(TextOrNull(pos->value(QStringLiteral("subsubpos")))))
         return Outcome::SubSubPos;
 
+    const QString storedNopos = TextOrNull(pos->value(QStringLiteral("nopos")));
     const QString subpos = TextOrNull(pos->value(QStringLiteral("subpos")));
     const bool ofSubPos = !subpos.isEmpty();
     const QList<std::pair<QString, QString>> inUse = subNumbersInUse(t, key.car, key.kdgrup, key.nopos);
@@ -184,16 +190,13 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
             .arg(t.tblDetil);
     for (int k = 1; k <= n; ++k) {
         const QString part = partNumber(k);
-        Database::exec(insert, {key.car, key.kdgrup, key.nopos, ofSubPos ? subpos : part,
+        Database::exec(insert, {key.car, key.kdgrup, storedNopos, ofSubPos ? subpos : part,
                                 ofSubPos ? QVariant(part) : QVariant(QMetaType(QMetaType::QString)), tgbl,
                                 pos->value(QStringLiteral("kpbcmuat")), pos->value(QStringLiteral("kpbcbkr")),
                                 pos->value(QStringLiteral("dpelmuat")), pos->value(QStringLiteral("dpelbkr"))});
     }
-    // The one row of the pos key (OneRow refuses otherwise).
-    OneRow::exec(QStringLiteral("UPDATE %1 SET npecah = ? WHERE car = ? AND kdgrup = ? AND nopos = ? "
-                                  "AND ifnull(subpos, '') = ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')")
-                       .arg(t.tblDetil),
-                   {n, key.car, key.kdgrup, key.nopos, key.subpos, key.subsubpos});
+    // The row split, by its id: another row alike keeps its count.
+    OneRow::exec(QStringLiteral("UPDATE %1 SET npecah = ? WHERE id = ?").arg(t.tblDetil), {n, pos->value(QStringLiteral("id"))});
     tx.commit();
     return Outcome::Done;
 }

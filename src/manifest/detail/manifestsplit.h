@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <utility>
 
 #include "manifest/record/manifestmode.h"
@@ -52,6 +53,7 @@ QString partNumber(int k);
 // Splits the pos into n parts, reading the pos, its npecah and the
 // manifest's status in the same transaction that writes the parts and the
 // npecah: either every row is written or none. Throws KavError on a
-// database failure (nothing is written then).
-Outcome split(const ManifestTables& tables, const ManifestPosKey& pos, int n);
+// database failure (nothing is written then). With the row id of the pos
+// shown (rowId), that row is the one split and counted, by its id.
+Outcome split(const ManifestTables& tables, const ManifestPosKey& pos, int n, const QVariant& rowId = QVariant());
 }

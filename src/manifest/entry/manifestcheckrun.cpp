@@ -263,7 +263,7 @@ void RunPecahPos(ManifestCheckSite* site)
             site->showRowAgain();
             return;
         }
-        outcome = ManifestSplit::split(site->checkedMode().tables, key, n);
+        outcome = ManifestSplit::split(site->checkedMode().tables, key, n, asked.at(0));
         tx.commit();
     } catch (const KavError& e) {
         // Nothing was written: the parts and the count go together.

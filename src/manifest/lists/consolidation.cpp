@@ -3,6 +3,7 @@
 #include "common/text/typeddate.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/database.h"
 #include "platform/failuretext.h"
 #include "platform/kaverror.h"
@@ -47,6 +48,13 @@ struct Place
         return QStringLiteral("Manifest %1 pos %2, %3").arg(car, nopos.trimmed(), name);
     }
 };
+
+// The pos number in its four columns, without the blanks around it: " 0001"
+// is pos 0001, never cut to " 000".
+QString konsolPosNumber(const QVariant& nopos, const Place& at)
+{
+    return PadRight(ManifestRows::posNumberText(text(nopos)), 4, at.field(QStringLiteral("nopos")));
+}
 
 // A value that holds nothing: Null, or a text of blanks only.
 bool none(const QVariant& v) { return v.isNull() || text(v).trimmed().isEmpty(); }
@@ -218,7 +226,7 @@ QString KonsolFiles::detailLine(const QSqlRecord& row)
     auto cleaned = [&](const char* column, int width) {
         return PadRight(StripLineBreaks(v(column)), width, at.field(QLatin1String(column)));
     };
-    QString line = field("kdgrup", 3) + field("nopos", 4) + field("dpelmuat", 5) + field("dpelbkr", 5)
+    QString line = field("kdgrup", 3) + konsolPosNumber(v("nopos"), at) + field("dpelmuat", 5) + field("dpelbkr", 5)
                    + field("kpbcmuat", 6) + field("kpbcbkr", 6) + field("register", 20) + field("angkutke", 2)
                    + field("nobl", 20) + blDate(v("tgbl"), at) + party("nmshipper", 40) + party("alshipper", 50)
                    + party("nmconsg", 40) + party("alconsg", 50) + party("nmnotify", 40) + party("alnotify", 50)
@@ -240,7 +248,7 @@ QString KonsolFiles::containerLine(const QSqlRecord& row)
     auto field = [&](const char* column, int width) {
         return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
     };
-    return field("kdgrup", 3) + field("nopos", 4) + field("nourut", 4) + field("nocont", 17) + field("ukcont", 2)
+    return field("kdgrup", 3) + konsolPosNumber(v("nopos"), at) + field("nourut", 4) + field("nocont", 17) + field("ukcont", 2)
            + field("tipecont", 1);
 }
 

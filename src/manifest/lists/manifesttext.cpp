@@ -233,7 +233,7 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
         label.pos = str(v(r, "nopos"));
         Pos p;
         p.kdgrup = fit(v(r, "kdgrup"), 3, label(QStringLiteral("kode grup")));
-        p.nopos = fit(v(r, "nopos"), 4, label(QStringLiteral("nomor pos")));
+        p.nopos = fit(ManifestRows::posNumberText(str(v(r, "nopos"))), 4, label(QStringLiteral("nomor pos")));
         p.console = fit(v(r, "console"), 1, label(QStringLiteral("konsolidasi")));
         p.except = fit(v(r, "except"), 1, label(QStringLiteral("partial")));
         p.dpelmuat = fit(v(r, "dpelmuat"), 5, label(QStringLiteral("pelabuhan muat")));
@@ -277,7 +277,8 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
                                     whole(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
                                     date(v(d, "doktg"), label(QStringLiteral("tanggal dokumen")))};
         for (const QSqlRecord& c : pr.containers)
-            p.containers << Container{fit(v(c, "nopos"), 4, label(QStringLiteral("nomor pos kontainer"))),
+            p.containers << Container{fit(ManifestRows::posNumberText(str(v(c, "nopos"))), 4,
+                                          label(QStringLiteral("nomor pos kontainer"))),
                                       fit(v(c, "nocont"), 20, label(QStringLiteral("nomor kontainer"))),
                                       fit(v(c, "ukcont"), 2, label(QStringLiteral("ukuran kontainer"))),
                                       fit(v(c, "tipecont"), 1, label(QStringLiteral("tipe kontainer"))),

@@ -4,6 +4,7 @@
 #include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "arrival/exchange/arrivalflatfile.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 
@@ -162,6 +163,13 @@ QString pad(const QString& value, int width, const Label& label)
     const QString v = oneLine(value);
     checkText(v, label);
     return v.leftJustified(width, u' ', true);
+}
+
+// The pos number of a row in its four columns, without the blanks around
+// it (" 0001" is pos 0001, never " 000").
+QString messagePosNumber(const MessageRow& row, const Label& label)
+{
+    return pad(ManifestRows::posNumberText(text(row, "nopos")), 4, label);
 }
 
 // A field written as stored, neither padded nor cut: the fields after it
@@ -863,15 +871,14 @@ void posRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int
     const QString except = billFlag(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
     if (master) {
-        const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")
-                                                          : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
+        const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000") : messagePosNumber(row, label(QStringLiteral("nomor pos")));
         out << QStringLiteral("DCAR0301") % nopos % QStringLiteral("0000") % (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
                 % pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
                 % flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) % console % except;
     }
     const QString house = blank(value(row, "nopos"))
         ? pad(QStringLiteral("00") + text(row, "serirekap"), 4, label(QStringLiteral("seri rekap")))
-        : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
+        : messagePosNumber(row, label(QStringLiteral("nomor pos")));
     out << QStringLiteral("DCAR0301") % house % QStringLiteral("0000") % (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
             % pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
             % flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) % console % except;
@@ -1040,8 +1047,10 @@ void refusePosAlike(const Data& d)
         const MessageRow& row = d.rows[i].row;
         if (!d.rows[i].written || blank(value(row, "nopos")))
             continue;
-        const QString key = groupOf(row) + QChar(0) + text(row, "nopos").toUpper() + QChar(0) + text(row, "subpos")
-            + QChar(0) + text(row, "subsubpos");
+        // As the file lays the numbers out: " 0001" and "0001" are one pos.
+        const QString key = groupOf(row) + QChar(0) + ManifestRows::posNumberText(text(row, "nopos")).toUpper()
+            + QChar(0) + ManifestRows::posNumberText(text(row, "subpos")) + QChar(0)
+            + ManifestRows::posNumberText(text(row, "subsubpos"));
         const auto first = seen.constFind(key);
         if (first == seen.constEnd()) {
             seen.insert(key, i);

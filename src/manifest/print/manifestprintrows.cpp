@@ -443,7 +443,8 @@ QVariantList DetailForm::row(const QSqlRecord& r)
 {
     const QString nopos = v(r, "nopos"), subpos = v(r, "subpos"), subsubpos = v(r, "subsubpos");
 
-    QString xnopos = nopos + u'-' + subpos + u'-' + subsubpos + nl;
+    QString xnopos = ManifestRows::posNumberText(nopos) + u'-' + ManifestRows::posNumberText(subpos) + u'-'
+        + ManifestRows::posNumberText(subsubpos) + nl;
     if (Val(v(r, "npecah")) > 1)
         xnopos += QStringLiteral("    POS INI TELAH DIPECAH ");
 

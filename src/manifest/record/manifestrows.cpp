@@ -86,7 +86,13 @@ ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const Manif
             keyBinds(k)};
 }
 
-QString ManifestRows::posNumberKey(const QString& nopos) { return nopos.trimmed().isEmpty() ? nopos : nopos.trimmed(); }
+QString ManifestRows::posNumberKey(const QString& nopos) { return posNumberText(nopos); }
+
+QString ManifestRows::posNumberText(const QString& number)
+{
+    const QString t = number.trimmed();
+    return t.isEmpty() ? number : t;
+}
 
 QString ManifestRows::posNumberIs(const QString& column, const QVariant& nopos)
 {

@@ -68,6 +68,12 @@ ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey
 // number of blanks only, or none, stays as stored: trimmed, it would name
 // the recap rows.
 QString posNumberKey(const QString& nopos);
+// A pos, sub-pos or sub-sub-pos number as every file and print lays it out
+// (the message, the manifest text file, the gateway's client file, the
+// consolidation files, the printed pos): without the blanks around it, so
+// that " 0001" and "0002 " take their columns as "0001" and "0002" and are
+// never cut to " 000". A number of blanks only stays as stored.
+QString posNumberText(const QString& number);
 // The SQL condition that a pos number column (the HS table's "pos") names
 // the pos number given as posNumberKey takes it, blanks around either aside;
 // one bound value, posNumberBind(nopos).

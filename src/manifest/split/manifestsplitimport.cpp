@@ -114,7 +114,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         Transaction tx;
         {
             QSqlQuery parts = Database::exec(
-                QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
+                QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND ")
+                    + ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos) + QStringLiteral(" AND ")
                     + (subSubLevel ? QStringLiteral("trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE AND NOT ") + noSubSub : partOfPlainPos),
                 subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
                             : QVariantList{chosen.car, chosen.kdgrup, nopos});
@@ -143,9 +144,12 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // The chosen pos itself, read where the rows are written: the row the
         // list showed when it still stands under the key (of two rows alike,
         // the one chosen).
+        // Its numbers compare without the blanks around them, as the list
+        // keys them; the new rows take them as the pos stores them.
         QSqlQuery parent = Database::exec(
-            QStringLiteral("SELECT ifnull(nobl, ''), id FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ")
-                + (subSubLevel ? QStringLiteral("ifnull(subpos, '') = ? AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
+            QStringLiteral("SELECT ifnull(nobl, ''), id, nopos, ifnull(subpos, '') FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND ")
+                + ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos) + QStringLiteral(" AND ")
+                + (subSubLevel ? QStringLiteral("trim(ifnull(subpos, '')) = ? COLLATE NOCASE AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
                                : PlainPos::condition())
                 + QStringLiteral(" ORDER BY id <> ?, id LIMIT 1"),
             subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos, chosen.id}
@@ -156,6 +160,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // number another B/L means it was renumbered (or replaced) since.
         const QString storedBl = parent.value(0).toString();
         const qint64 storedId = parent.value(1).toLongLong();
+        const QString storedNopos = parent.value(2).toString();
+        const QString storedSubpos = parent.value(3).toString();
         parent.finish();
         if (storedBl.trimmed() == chosen.nobl.trimmed() && chosen.id != 0 && chosen.id != storedId)
             return refused(Outcome::Changed,
@@ -208,17 +214,17 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         int offset = 1;
         for (const ManifestSplitFile::Pos& p : std::as_const(file.pos)) {
             const QString number = ManifestSplit::partNumber(inUse + offset++);
-            const QVariant rowSubpos = subSubLevel ? QVariant(subpos) : QVariant(number);
+            const QVariant rowSubpos = subSubLevel ? QVariant(storedSubpos) : QVariant(number);
             const QVariant rowSubsubpos = subSubLevel ? QVariant(number) : none;
-            Database::exec(insertDetil, {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, p.dpelmuat, p.dpelbkr,
+            Database::exec(insertDetil, {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, p.dpelmuat, p.dpelbkr,
                                          p.kpbcmuat, p.kpbcbkr, p.nobl, p.tgbl, p.nmshipper, p.alshipper, p.nmconsg, p.alconsg,
                                          p.nmnotify, p.alnotify, p.mothervessel, p.jmlcont, p.jmlkemas, p.jnkemas, p.merkkemas,
                                          p.bruto, p.volume});
             for (const ManifestSplitFile::Hs& hs : p.hs)
-                Database::exec(insertHs, {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, hs.code, hs.description});
+                Database::exec(insertHs, {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, hs.code, hs.description});
             for (const ManifestSplitFile::Container& c : p.containers)
                 Database::exec(insertContainer,
-                               {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
+                               {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
             result.lastKey = subSubLevel ? QStringList{nopos, subpos, number} : QStringList{nopos, number};
         }
         // The row of the pos that was split, by its row key: another row
@@ -237,8 +243,13 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     return result;
 }
 
-QString ManifestSplitImport::PosKey(const QString& nopos, const QString& subpos, const QString& subsubpos)
+QString ManifestSplitImport::PosKey(const QString& storedNopos, const QString& storedSubpos, const QString& storedSubsubpos)
 {
+    // Each number without the blanks around it: a pos stored " 0001" or a
+    // sub-pos "01 " is pos 0001 and part 01, not a key of another length.
+    const QString nopos = ManifestRows::posNumberText(storedNopos);
+    const QString subpos = ManifestRows::posNumberText(storedSubpos);
+    const QString subsubpos = ManifestRows::posNumberText(storedSubsubpos);
     if (!PlainPos::noPart(subsubpos))
         return nopos + subpos + subsubpos;
     return PlainPos::noPart(subpos) ? nopos : nopos + subpos;
