@@ -469,6 +469,13 @@ void TestManifestPosCore::deletePartLowersParentOnly()
     QCOMPARE(ManifestPos::DelPos(kIn, key("0002", "01", "01")), ManifestPos::DeleteResult::Deleted);
     QCOMPARE(home.scalar("SELECT npecah FROM tblInManDetil WHERE nopos = '0002' AND subpos = '01'").toInt(), 0);
     QCOMPARE(home.scalar("SELECT npecah FROM tblInManDetil WHERE nopos = '0002' AND subpos = ''").toInt(), 1);
+
+    // A part whose pos number another installation stored with a blank is
+    // a part of that pos all the same.
+    addPos(home, kCar, "01I", "0002 ", "02");
+    home.exec("UPDATE tblInManDetil SET npecah = 2 WHERE nopos = '0002' AND subpos = ''");
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0002 ", "02")), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(home.scalar("SELECT npecah FROM tblInManDetil WHERE nopos = '0002' AND subpos = ''").toInt(), 1);
 }
 
 void TestManifestPosCore::deleteRefusedByStoredStatus()

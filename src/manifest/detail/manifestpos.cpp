@@ -406,19 +406,21 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
     } else if (Val(subsubpos) == 0) {
         // A part; its parent counts one part less.
         // The parent pos row of the part.
-        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+        // Its pos number compares as the delete takes it: a part stored
+        // "0002 " is a part of pos 0002.
+        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND %2 "
                                       "AND CAST(trim(ifnull(subpos, '')) AS INTEGER) = 0 "
                                       "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
-                           .arg(t.tblDetil),
-                       {key.car, key.kdgrup, key.nopos});
+                           .arg(t.tblDetil, ManifestRows::posNumberIs(QStringLiteral("nopos"), key.nopos)),
+                       {key.car, key.kdgrup, ManifestRows::posNumberBind(key.nopos)});
     } else {
         // A part of a part; the part it came from counts one less.
         // The part row the part of a part came from.
-        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND %2 "
                                       "AND trim(ifnull(subpos, '')) = ifnull(?, '') COLLATE NOCASE "
                                       "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
-                           .arg(t.tblDetil),
-                       {key.car, key.kdgrup, key.nopos, subpos});
+                           .arg(t.tblDetil, ManifestRows::posNumberIs(QStringLiteral("nopos"), key.nopos)),
+                       {key.car, key.kdgrup, ManifestRows::posNumberBind(key.nopos), subpos});
     }
     // The group's last pos row takes the header's flag of the group with it,
     // in the same transaction.
