@@ -553,9 +553,12 @@ void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks_data(
     QTest::addColumn<QString>("nopos");
     QTest::addColumn<QString>("subpos");
     QTest::addColumn<QString>("subsubpos");
-    QTest::newRow("pos number") << QStringLiteral("0002 ") << QString() << QString();
-    QTest::newRow("sub-pos number") << QStringLiteral("0002") << QStringLiteral("01 ") << QString();
-    QTest::newRow("sub-sub-pos number") << QStringLiteral("0002") << QStringLiteral(" 01") << QStringLiteral("02 ");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("pos number") << QStringLiteral("0002 ") << QString() << QString() << QStringLiteral("0901");
+    QTest::newRow("sub-pos number") << QStringLiteral("0002") << QStringLiteral("01 ") << QString() << QStringLiteral("0901");
+    QTest::newRow("sub-sub-pos number") << QStringLiteral("0002") << QStringLiteral(" 01") << QStringLiteral("02 ")
+                                        << QStringLiteral("0901");
+    QTest::newRow("code with blanks") << QStringLiteral("0002") << QString() << QString() << QStringLiteral(" 0901 ");
 }
 
 void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks()
@@ -563,25 +566,27 @@ void TestManifestPosCore::hsWindowFindsCodesStoredUnderTheNumberWithBlanks()
     QFETCH(QString, nopos);
     QFETCH(QString, subpos);
     QFETCH(QString, subsubpos);
+    QFETCH(QString, code);
     TestHome home;
     addHeader(home, kIn.tblHeader, kCar);
     addPos(home, kCar, "01I", nopos, subpos, 0, subsubpos);
-    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES (?, '01I', ?, ?, ?, '0901')"),
-              {kCar, nopos, subpos, subsubpos});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES (?, '01I', ?, ?, ?, ?)"),
+              {kCar, nopos, subpos, subsubpos, code});
     home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokno) "
                              "VALUES (?, '01I', ?, ?, ?, '000077')"),
               {kCar, nopos, subpos, subsubpos});
     for (const ManifestPosKey& shown : {key(nopos.trimmed(), subpos.trimmed(), subsubpos.trimmed()), key(nopos, subpos, subsubpos)}) {
         const QList<HsLine> listed = ManifestHs::posList(kIn, shown);
         QCOMPARE(listed.size(), 1);
-        QCOMPARE(listed.at(0).hs, QStringLiteral("0901"));
+        QCOMPARE(listed.at(0).hs, code);
         const QList<ManifestDocument> documents = ManifestDocuments::list(kIn, shown);
         QCOMPARE(documents.size(), 1);
         QCOMPARE(documents.at(0).dokno, QStringLiteral("000077"));
     }
     QCOMPARE(ManifestHs::save(kIn, key(nopos, subpos, subsubpos), QStringLiteral("0901"), QStringLiteral("KOPI")),
              ManifestHs::SaveOutcome::Changed);
-    QCOMPARE(rows(home, "tblInManHS", "pos", "hs || ':' || description"), QStringList{nopos + u'/' + subpos + QStringLiteral("=0901:KOPI")});
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs || ':' || description"),
+             QStringList{nopos + u'/' + subpos + u'=' + code + QStringLiteral(":KOPI")});
 }
 
 void TestManifestPosCore::totalsWithSplitPos()

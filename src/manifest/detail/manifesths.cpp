@@ -147,12 +147,13 @@ QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey&
 
 namespace {
 // Every row of the code in the pos and its sub-pos gets the description,
-// row by row by its key.
+// row by row by its key; a code stored with blanks around it is the code.
 void changeCode(const ManifestTables& t, const ManifestPosKey& pos, const QString& code, const QString& description,
                 qint64 done = 0)
 {
     QList<qint64> ids;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT id FROM %1 WHERE car = ? AND %2 AND kdgrup = ? AND hs = ?")
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT id FROM %1 WHERE car = ? AND %2 AND kdgrup = ? "
+                                                "AND trim(ifnull(hs, '')) = ? COLLATE NOCASE")
                                      .arg(t.tblhs, ManifestRows::posNumberIs(QStringLiteral("pos"), pos.nopos.trimmed())),
                                  {pos.car, ManifestRows::posNumberBind(pos.nopos.trimmed()), pos.kdgrup.trimmed(), code});
     while (q.next())
@@ -177,7 +178,10 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
         return SaveOutcome::StatusRefused;
     // Listed: the pos's list holds exactly this code.
     const ManifestQuery r = reach(pos);
-    QSqlQuery listed = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
+    // A code another installation stored with blanks around it (" 0901 ")
+    // is the code typed.
+    QSqlQuery listed = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND trim(ifnull(hs, '')) = ? COLLATE NOCASE")
+                                          .arg(t.tblhs, r.sql),
                                       r.binds + QVariantList{code});
     if (listed.next()) {
         listed.finish();
