@@ -335,6 +335,64 @@ private slots:
         QCOMPARE(storedHeaders(home), before);
     }
 
+    // A bay plan whose number and date an older database stored with blanks
+    // around them, its cargo under them as stored: the window shows it and
+    // saves it untouched as stored, and its cargo buttons, "Cek" and "Hapus"
+    // act on it.
+    void bayplanStoredWithBlanksAroundItsNumber()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        h.bendera = "XX";
+        addPlanWithCargo("00", cargoRow(), h);
+        for (const char* table : {"tblHeaderBayplanBkr", "tblDetilBayplanBkr"})
+            home.exec(QString("UPDATE %1 SET noaju = ' ' || noaju || '  ', tgaju = tgaju || ' '").arg(table));
+        const QStringList before = storedHeaders(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(ui.txtNoaju->text() + "|" + ui.txtTgaju->text(), QString("0000000001|05-03-2026"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 1);
+
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        ui.txtNoRKSP->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        script.answer(0).answer(QVariant());  // "Ya", the status text
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.isEditing());
+        QCOMPARE(storedHeaders(home), before);
+
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastNoaju, QString(" 0000000001  "));
+        ui.lvDetil->setCurrentItem(ui.lvDetil->topLevelItem(0));
+        script.clear();
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+
+        home.exec("UPDATE tblHeaderBayplanBkr SET bendera = 'ID'");
+        ui.cmdCek->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ' 0000000001  '").toString(),
+                 QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+
+        nav(&w, FirstRow)->click();  // the flag as stored since
+        QCOMPARE(ui.txtBendera->text(), QString("ID"));
+        script.clear();
+        script.answer(0);
+        nav(&w, DeleteButton)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin akan menghapus data ini ?"});
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
+        QCOMPARE(ui.txtNoaju->text(), QString());
+    }
+
     void listChoiceRefusedWhileEditing()
     {
         TestHome home;
