@@ -497,7 +497,7 @@ void TestAppCore::counterTakenMeanwhileIsNotSetBack_data()
     QTest::newRow("RKSP") << "noagenda" << "000123" << "000200" << TakeNumber(&RkspRecord::TakeAgendaNumber);
     QTest::newRow("JKSP") << "nojksp" << "700041" << "700200" << TakeNumber(&JkspRecord::OfferAgendaNumber);
     QTest::newRow("bay plan") << "nobaybkr" << "0000000041" << "0000000200"
-                              << TakeNumber(&BayplanRecord::OfferAgendaNumber);
+                              << TakeNumber([] { return BayplanRecord::OfferAgendaNumber(QStringLiteral("05-03-2026")); });
 }
 
 void TestAppCore::counterTakenMeanwhileIsNotSetBack()

@@ -4,6 +4,9 @@
 #include "bayplan/record/bayplancargo.h"
 #include "bayplan/record/bayplanheader.h"
 #include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplantransfer.h"
+
+#include <QFile>
 
 // Reference rows and a complete bay plan header for the bay plan tests.
 namespace BayplanFixture {
@@ -69,6 +72,17 @@ inline BayplanHeader addPlanWithCargo(const QString& status, const BayplanCargoF
     BayplanRecord::Insert(h, status);
     BayplanCargo::InsertFirst(h.noaju, h.tgaju, cargo);
     return h;
+}
+
+// A transfer file (BAYPLAN.FLT) at path carrying the stored bay plan, as
+// the diskette transfer writes it; false when it cannot be written.
+inline bool writeTransferFile(const QString& path, const QString& noaju, const QString& tgaju)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && f.write((BayplanTransfer::DocumentLines(noaju, tgaju).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                          .toLatin1())
+                  > 0;
 }
 
 // A bare header ("1", "d") and one cargo row under it.

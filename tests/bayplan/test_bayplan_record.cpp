@@ -65,24 +65,51 @@ private slots:
         QVERIFY(BayplanRecord::CanEdit("EDIT") && BayplanRecord::CanEdit("READY"));
     }
 
+    // The counter offers its number without the blanks another
+    // installation stored around it, passing over the numbers a bay plan of
+    // the date holds in any stored form.
     void agendaCounter_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("held");  // a statement storing a holder
+        QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("next");
-        QTest::newRow("plain") << "0000000041" << "0000000042";
-        QTest::newRow("wrap") << "9999999999" << "0000000001";
-        QTest::newRow("empty") << "" << "0000000001";
-        QTest::newRow("carry") << "0000000999" << "0000001000";
-        QTest::newRow("garbage") << "AB12" << "0000000001";
+        const QString none;
+        QTest::newRow("plain") << "0000000041" << none << "0000000041" << "0000000042";
+        QTest::newRow("wrap") << "9999999999" << none << "9999999999" << "0000000001";
+        QTest::newRow("empty") << "" << none << "" << "0000000001";
+        QTest::newRow("carry") << "0000000999" << none << "0000000999" << "0000001000";
+        QTest::newRow("garbage") << "AB12" << none << "AB12" << "0000000001";
+        QTest::newRow("blanks around") << " 0000000041  " << none << "0000000041" << "0000000042";
+        QTest::newRow("wrap, blanks around") << "9999999999 " << none << "9999999999" << "0000000001";
+        const QString header = "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, status) VALUES (%1, %2, '01')";
+        QTest::newRow("held") << "0000000041" << header.arg("'0000000041'", "'05-03-2026'") << "0000000042"
+                              << "0000000043";
+        QTest::newRow("held with blanks") << " 0000000041" << header.arg("' 0000000041 '", "'05-03-2026 '")
+                                          << "0000000042" << "0000000043";
+        QTest::newRow("held by cargo rows only")
+            << "0000000041"
+            << "INSERT INTO tblDetilBayplanBkr (noaju, tgaju, lokasi_sel) VALUES ('0000000041 ', ' 05-03-2026', '0010203')"
+            << "0000000042" << "0000000043";
+        QTest::newRow("held, the next too") << "0000000041"
+                                            << header.arg("'0000000041'", "'05-03-2026'") + ";"
+                                                   + header.arg("'0000000042 '", "'05-03-2026'")
+                                            << "0000000043" << "0000000044";
+        QTest::newRow("held under another date") << "0000000041" << header.arg("'0000000041'", "'06-03-2026'")
+                                                 << "0000000041" << "0000000042";
     }
     void agendaCounter()
     {
         QFETCH(QString, stored);
+        QFETCH(QString, held);
+        QFETCH(QString, offered);
         QFETCH(QString, next);
         TestHome home;
         home.addSettingsRow();
         WriteSetting(12, stored);
-        QCOMPARE(BayplanRecord::OfferAgendaNumber(), stored);
+        for (const QString& statement : held.split(';', Qt::SkipEmptyParts))
+            home.exec(statement);
+        QCOMPARE(BayplanRecord::OfferAgendaNumber("05-03-2026"), offered);
         QCOMPARE(ReadSetting(12), next);
     }
 

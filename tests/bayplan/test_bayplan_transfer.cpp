@@ -1,5 +1,6 @@
 #include "bayplanfixture.h"
 #include "failingfiles.h"
+#include "othercopymeanwhile.h"
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
@@ -360,6 +361,35 @@ private slots:
         QStringList notReady{"stale"};
         QCOMPARE(BayplanTransfer::Write(both, &notReady), 2);
         QVERIFY(notReady.isEmpty());
+    }
+
+    // Another copy of the program changes a ticked bay plan after its
+    // header was read and before its cells are (here its voyage, as a
+    // delete and a restore of another version would): the file would carry
+    // a header and cells never stored together. Nothing is written, the bay
+    // plan is named; the next transfer carries it as stored.
+    void transferRefusesABayplanChangedWhileItIsRead()
+    {
+        TestHome home;
+        addReference(home);
+        addPlanWithCargo("01");
+        const QList<QPair<QString, QString>> chosen{{"0000000001", "05-03-2026"}};
+        {
+            OtherCopyMeanwhile other("SELECT * FROM tblDetilBayplanBkr", [](QSqlDatabase& db) {
+                return QSqlQuery(db).exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
+            });
+            QStringList notReady, changed;
+            QCOMPARE(BayplanTransfer::Write(chosen, &notReady, nullptr, &changed), 0);
+            QVERIFY(other.done());
+            QCOMPARE(changed, QStringList{"0000000001 / 05-03-2026"});
+            QVERIFY(notReady.isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(BayplanTransfer::WorkFile()));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferBayplanBkr").toInt(), 0);
+        QStringList changed{"stale"};
+        QCOMPARE(BayplanTransfer::Write(chosen, nullptr, nullptr, &changed), 1);
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()).mid(68, 7), QByteArray("V99    "));
     }
 
     // Two cargo rows of one cell told apart only by the blanks around it

@@ -335,6 +335,64 @@ private slots:
         QCOMPARE(storedHeaders(home), before);
     }
 
+    // A bay plan whose number and date an older database stored with blanks
+    // around them, its cargo under them as stored: the window shows it and
+    // saves it untouched as stored, and its cargo buttons, "Cek" and "Hapus"
+    // act on it.
+    void bayplanStoredWithBlanksAroundItsNumber()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000001");
+        h.bendera = "XX";
+        addPlanWithCargo("00", cargoRow(), h);
+        for (const char* table : {"tblHeaderBayplanBkr", "tblDetilBayplanBkr"})
+            home.exec(QString("UPDATE %1 SET noaju = ' ' || noaju || '  ', tgaju = tgaju || ' '").arg(table));
+        const QStringList before = storedHeaders(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(ui.txtNoaju->text() + "|" + ui.txtTgaju->text(), QString("0000000001|05-03-2026"));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QCOMPARE(ui.lvDetil->topLevelItemCount(), 1);
+
+        nav(&w, EditButton)->click();
+        QVERIFY(w.isEditing());
+        ui.txtNoRKSP->setFocus();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+        script.answer(0).answer(QVariant());  // "Ya", the status text
+        nav(&w, SaveButton)->click();
+        QVERIFY(!w.isEditing());
+        QCOMPARE(storedHeaders(home), before);
+
+        w.detailButton(BayplanDetailButton::Add)->click();
+        QCOMPARE(g_lastNoaju, QString(" 0000000001  "));
+        ui.lvDetil->setCurrentItem(ui.lvDetil->topLevelItem(0));
+        script.clear();
+        script.answer(0);
+        w.detailButton(BayplanDetailButton::Delete)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+
+        home.exec("UPDATE tblHeaderBayplanBkr SET bendera = 'ID'");
+        ui.cmdCek->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ' 0000000001  '").toString(),
+                 QString("01"));
+        QCOMPARE(status(&w), QString("READY"));
+
+        nav(&w, FirstRow)->click();  // the flag as stored since
+        QCOMPARE(ui.txtBendera->text(), QString("ID"));
+        script.clear();
+        script.answer(0);
+        nav(&w, DeleteButton)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin akan menghapus data ini ?"});
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
+        QCOMPARE(ui.txtNoaju->text(), QString());
+    }
+
     void listChoiceRefusedWhileEditing()
     {
         TestHome home;
@@ -1073,9 +1131,7 @@ private slots:
         const QString flt = home.file("BAYPLAN.FLT");
         {
             home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
-            QFile f(flt);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            QVERIFY(writeTransferFile(flt, h.noaju, h.tgaju));
             home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V12'");
         }
         OtherCopyProcess other(home);
@@ -1545,9 +1601,7 @@ private slots:
             // The sending installation's bay plan: its further cell holds
             // other goods.
             home.exec("UPDATE tblDetilBayplanBkr SET nmbarang = 'SEMEN' WHERE lokasi_sel = '0300102'");
-            QFile f(flt);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            QVERIFY(writeTransferFile(flt, h.noaju, h.tgaju));
             home.exec("UPDATE tblDetilBayplanBkr SET nmbarang = 'PIPA BESI' WHERE lokasi_sel = '0300102'");
         }
         OtherCopyProcess other(home);
@@ -1714,9 +1768,7 @@ private slots:
         const QString flt = home.file("BAYPLAN.FLT");
         {
             home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V99'");
-            QFile f(flt);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write((BayplanTransfer::DocumentLines(h.noaju, h.tgaju).join("\r\n") + "\r\n").toLatin1());
+            QVERIFY(writeTransferFile(flt, h.noaju, h.tgaju));
             home.exec("UPDATE tblHeaderBayplanBkr SET novoy = 'V12'");
         }
         OtherCopyProcess other(home);
@@ -2080,6 +2132,122 @@ private slots:
         QVERIFY(letter.open(QIODevice::ReadOnly));
         const QByteArray text = letter.readAll();
         QVERIFY2(text.contains("0000000001") && !text.contains("0000000777"), text.constData());
+    }
+
+    // The diskette transfer and restore answered after another copy of the
+    // program acted on the same database while their question was open: the
+    // action goes by what is stored when the clerk answers.
+    void diskWorkAnsweredAfterAnotherCopyActed_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("told");  // the box after the question
+        QTest::addColumn<QString>("stored");  // the bay plans stored after: number, status, cells
+        QTest::newRow("transfer, its bay plan deleted")
+            << "delete"
+            << "Dokumen bayplan yang dipilih sudah tidak ada lagi.\r\nTidak ada yang ditransfer. Daftar diisi ulang; "
+               "pilih lagi dokumen yang akan ditransfer."
+            << "";
+        QTest::newRow("transfer, its bay plan queued")
+            << "queue"
+            << "Dokumen bayplan berikut tidak lagi berstatus READY:\r\n0000000001 / 05-03-2026 (QUEUED)\r\nTidak ada "
+               "yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."
+            << "0000000001 02 1";
+        QTest::newRow("restore, the file restored there")
+            << "restore" << "Bay plan 0000000009 / 05-03-2026 sudah ada dan dilewati."
+            << "0000000001 01 1;0000000009 01 1";
+    }
+    void diskWorkAnsweredAfterAnotherCopyActed()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, told);
+        QFETCH(QString, stored);
+        TestHome home;
+        addReference(home);
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        const QString flt = home.file("diskette/BAYPLAN.FLT");
+        // On the diskette: bay plan 0000000009, not stored here.
+        addPlanWithCargo("01", cargoRow(), completeHeader("0000000009"));
+        QVERIFY(writeTransferFile(flt, "0000000009", "05-03-2026"));
+        BayplanRecord::Delete("0000000009", "05-03-2026");
+        const QByteArray onDiskette = [&flt] {
+            QFile f(flt);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        addPlanWithCargo("01");
+        OtherCopyProcess other(home);
+        DialogScript script;
+        script.meanwhile([&] {
+            if (meanwhile == u"delete")
+                QVERIFY2(other.run({"bayplan-delete", "0000000001", "05-03-2026"}) == 0, qPrintable(other.error()));
+            else if (meanwhile == u"queue")
+                QVERIFY(other.hold("BAYPLAN", "0000000001", "status=02") && other.release(true));
+            else
+                QVERIFY2(other.run({"bayplan-restore", flt}) == 0, qPrintable(other.error()));
+        });
+        script.answer(0);
+        if (meanwhile == u"restore") {
+            frmLihatTransferBayplanBkr r;
+            r.widgets().Drive1->setEditText(home.file("diskette"));
+            r.widgets().cmdRestore->click();
+        } else {
+            frmTrans2DiskBayplanBkr t;
+            QAbstractItemModel* list = t.widgets().lvBayplan->model();
+            QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+            t.widgets().cmdProses->click();
+            QCOMPARE(list->rowCount(), 0);  // read again
+        }
+        QCOMPARE(script.prompts().value(1), told);
+        QCOMPARE(script.count(), 2);
+        QStringList rows;
+        QSqlQuery q(home.db());
+        QVERIFY(q.exec("SELECT noaju || ' ' || status || ' ' || (SELECT count(*) FROM tblDetilBayplanBkr d WHERE "
+                       "d.noaju = h.noaju) FROM tblHeaderBayplanBkr h ORDER BY noaju"));
+        while (q.next())
+            rows << q.value(0).toString();
+        QCOMPARE(rows.join(';'), stored);
+        // The diskette keeps its file.
+        QFile f(flt);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), onDiskette);
+    }
+
+    // A restore pressed while the transfer asks whether to replace the
+    // diskette's file is refused until the transfer ends: nothing of the
+    // diskette's file is loaded meanwhile.
+    void restoreRefusedWhileTheTransferRuns()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        const QString flt = home.file("diskette/BAYPLAN.FLT");
+        addPlanWithCargo("01", cargoRow(), completeHeader("0000000009"));
+        QVERIFY(writeTransferFile(flt, "0000000009", "05-03-2026"));
+        BayplanRecord::Delete("0000000009", "05-03-2026");
+        addPlanWithCargo("01");
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        frmLihatTransferBayplanBkr r;
+        r.widgets().Drive1->setEditText(home.file("diskette"));
+        QAbstractItemModel* list = t.widgets().lvBayplan->model();
+        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        // The transfer's question, then, while the copy asks to replace the
+        // diskette's file, "&Restore" and its question.
+        script.meanwhile([&] { script.meanwhile([&] { r.widgets().cmdRestore->click(); }); });
+        script.answer(0);                           // transfer
+        script.answer(0);                           // the restore's question
+        script.answer(QVariant());                  // its refusal
+        script.answer(int(MsgBoxResult::Yes));      // replace BAYPLAN.FLT
+        t.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains("Transfer ke disket sedang berjalan.\nTunggu sampai selesai, lalu ulangi."),
+                 qPrintable(script.prompts().join('|')));
+        QVERIFY(script.prompts().contains("Transfer Selesai."));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr WHERE noaju = '0000000009'").toInt(), 0);
+        // Once the transfer has ended the restore runs: the file is this
+        // transfer's, whose bay plan is here already.
+        script.clear();
+        script.answer(0);
+        r.widgets().cmdRestore->click();
+        QCOMPARE(script.last().prompt, QString("Bay plan 0000000001 / 05-03-2026 sudah ada dan dilewati."));
     }
 
     void diskTransferAndRestore()

@@ -1,6 +1,7 @@
 #include "ppkbmessagefixture.h"
 #include "heldbyanother.h"
 #include "killpoints.h"
+#include "othercopymeanwhile.h"
 #include "othercopyprocess.h"
 #include "othercopywritesflatfile.h"
 #include "testhome.h"
@@ -485,6 +486,30 @@ private slots:
         ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
         QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).contains("BRTSR00138 JICT01           KOJA02           \r\n"));
+    }
+
+    // Another copy of the program changes the document after its header
+    // was read and before its cargo rows are: the diskette file would carry
+    // a document never stored so. Nothing is written, the document named;
+    // the next transfer carries it as stored.
+    void transferRefusesADocumentChangedWhileItIsRead()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        {
+            OtherCopyMeanwhile other("FROM tblDetilPPKB", [](QSqlDatabase& db) {
+                return QSqlQuery(db).exec("UPDATE tblHeaderPPKB SET nmkapal = 'KAPAL LAIN'");
+            });
+            QStringList notReady;
+            QCOMPARE(PpkbTransfer::Write({kNo}, nullptr, &notReady), 0);
+            QVERIFY(other.done());
+            QCOMPARE(notReady, QStringList{kNo});
+        }
+        QVERIFY(!QFileInfo::exists(PpkbTransfer::WorkFile()));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferPPKB").toInt(), 0);
+        QCOMPARE(PpkbTransfer::Write({kNo}), 1);
+        QVERIFY(readBytes(PpkbTransfer::WorkFile()).contains("KAPAL LAIN"));
     }
 
     // A berth code an older database stored with blanks around it: the

@@ -4,6 +4,7 @@
 
 #include "common/data/documentcodes.h"
 #include "edi/exchange/queuerows.h"
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -98,12 +99,32 @@ QString BayplanRecord::NextAgendaNumber(const QString& offered)
     return (QStringLiteral("0000000000") + QString::number(next)).right(10);
 }
 
-QString BayplanRecord::OfferAgendaNumber()
+QString BayplanRecord::OfferAgendaNumber(const QString& tgaju)
 {
     // Read in the transaction that advances it: a number another copy of the
     // program took meanwhile is not given again (the counter not set back).
     Transaction t;
-    const QString offered = ReadSetting(kNobaybkr);
+    // Without the blanks another installation stored around it.
+    const QString counter = ReadSetting(kNobaybkr).trimmed();
+    // A number a bay plan of that date holds in any stored form (restored
+    // from another installation, or with blanks around it) would be refused
+    // on saving: the first one after it that none holds is offered. Read
+    // once: a counter set back far passes over many.
+    QSet<QString> held;
+    const QString date = tgaju.trimmed();
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT trim(noaju) FROM tblHeaderBayplanBkr WHERE trim(tgaju) = ? COLLATE NOCASE "
+                       "UNION SELECT trim(noaju) FROM tblDetilBayplanBkr WHERE trim(tgaju) = ? COLLATE NOCASE"),
+        {date, date});
+    while (q.next())
+        held.insert(q.value(0).toString().toCaseFolded());
+    QString offered = counter;
+    // An empty counter offers nothing (the save asks for a number).
+    while (!offered.isEmpty() && held.contains(offered.toCaseFolded())) {
+        offered = NextAgendaNumber(offered);
+        if (offered == counter)
+            break;
+    }
     WriteSetting(kNobaybkr, NextAgendaNumber(offered));
     t.commit();
     return offered;

@@ -23,9 +23,11 @@ public:
     // nobaybkr after the offered number: "9999999999" wraps to "0000000001",
     // anything else is its leading number plus one, zero-filled to 10.
     static QString NextAgendaNumber(const QString& offered);
-    // Reads nobaybkr, stores its successor at once and returns what it read.
-    // Throws KavError.
-    static QString OfferAgendaNumber();
+    // Reads nobaybkr (without the blanks around it), stores the successor of
+    // the number it offers at once and returns that number: the counter's,
+    // or the first after it that no bay plan of the date holds, in any
+    // stored form. Throws KavError.
+    static QString OfferAgendaNumber(const QString& tgaju);
     // The leading digits of the text as a number, zero-filled to width
     // (text that does not begin with a digit counts as 0).
     static QString ZeroFilled(const QString& text, int width);

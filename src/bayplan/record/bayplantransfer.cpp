@@ -152,11 +152,17 @@ namespace {
 const QString kLetterRows = QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY CAST(nourut AS INTEGER), nourut");
 }
 
-int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady, ReportData* stored)
+int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady, ReportData* stored,
+                           QStringList* changedMeanwhile)
 {
     if (notReady)
         notReady->clear();
+    if (changedMeanwhile)
+        changedMeanwhile->clear();
     QString text;
+    // The lines of each bay plan as they went into the file (none for one
+    // that is gone), compared where the rows are stored.
+    QList<QStringList> linesRead;
     QList<QVariantList> letterRows;
     // The file carries number and date without the blanks around them and
     // cut to their fields, and its restore takes one bay plan per number and
@@ -166,6 +172,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
     int sequence = 0;
     for (const auto& [noaju, tgaju] : bayplans) {
         ++sequence;
+        linesRead << QStringList();
         QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
         if (!h.next())
             continue;
@@ -179,7 +186,8 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
                                            "nomor atau tanggalnya). Transfer salah satunya saja.")
                                 .arg(no, tg));
         written.insert(key);
-        for (const QString& line : DocumentLines(noaju, tgaju))
+        linesRead.last() = DocumentLines(noaju, tgaju);
+        for (const QString& line : linesRead.last())
             text += line + QStringLiteral("\r\n");
         auto f = [&hm](const char* c) { return FieldText(hm.value(QString::fromLatin1(c))); };
         letterRows << QVariantList{QString::number(sequence) + QStringLiteral("."), noaju + QStringLiteral(" / ") + tgaju,
@@ -197,9 +205,10 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
     // chosen, read in the transaction that stores the rows, stops the whole
     // transfer: the diskette carries READY bay plans only.
     const QList<QPair<QString, QString>> chosen = bayplans;
-    QStringList changed;
+    QStringList changed, changedNow;
     try {
-        FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows, &chosen, &changed, stored] {
+        FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows, &chosen, &changed, &changedNow, &linesRead,
+                                                               stored] {
             for (const auto& [noaju, tgaju] : chosen) {
                 QSqlQuery s = Database::exec(
                     QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
@@ -214,6 +223,15 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
             }
             if (!changed.isEmpty())
                 throw KavError(kNotReadyError, QStringLiteral("Bayplan tidak lagi READY."), QStringLiteral("BayplanTransfer"));
+            // Another copy of the program may have changed a bay plan, or
+            // deleted it and stored another, between the reads above (its
+            // header and its cells) and this transaction: the file would
+            // carry a bay plan as it never was stored.
+            for (int i = 0; i < chosen.size(); ++i)
+                if (DocumentLines(chosen[i].first, chosen[i].second) != linesRead.value(i))
+                    changedNow << chosen[i].first + QStringLiteral(" / ") + chosen[i].second;
+            if (!changedNow.isEmpty())
+                throw KavError(kNotReadyError, QStringLiteral("Bayplan diubah di tempat lain."), QStringLiteral("BayplanTransfer"));
             // Every row of the transfer letter's table.
             Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
             for (const QVariantList& r : letterRows)
@@ -224,10 +242,12 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans, QStri
                 *stored = ReportData::fromQuery(kLetterRows);
         });
     } catch (const KavError& e) {
-        if (changed.isEmpty())
+        if (changed.isEmpty() && changedNow.isEmpty())
             throw;
         if (notReady)
             *notReady = changed;
+        if (changedMeanwhile)
+            *changedMeanwhile = changedNow;
         return 0;
     }
     return int(letterRows.size());

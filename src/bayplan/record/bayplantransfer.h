@@ -36,8 +36,12 @@ public:
     // `letterRows`, when given, receives the letter's rows as stored, read
     // before the table is let go: another copy of the program on the same
     // database may refill it at once.
+    // Nor when a bay plan's lines, read again in that transaction, are no
+    // longer those written (another copy of the program changed it
+    // meanwhile): then it returns 0 and `changedMeanwhile` names each such
+    // "noaju / tgaju".
     static int Write(const QList<QPair<QString, QString>>& bayplans, QStringList* notReady = nullptr,
-                     ReportData* letterRows = nullptr);
+                     ReportData* letterRows = nullptr, QStringList* changedMeanwhile = nullptr);
     static QString WorkFile();
 
     // The cover letter for the agent and terminal operator of the bay plan,

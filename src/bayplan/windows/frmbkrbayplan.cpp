@@ -185,6 +185,13 @@ BayplanHeader frmBkrBayplan::header() const
     return h;
 }
 
+frmBkrBayplan::StoredKey frmBkrBayplan::storedKey() const
+{
+    if (!m_bound->hasStored())
+        return {ui->txtNoaju->text(), ui->txtTgaju->text()};
+    return {m_bound->stored(QStringLiteral("noaju")).toString(), m_bound->stored(QStringLiteral("tgaju")).toString()};
+}
+
 void frmBkrBayplan::setHeader(const BayplanHeader& h)
 {
     const std::pair<QLineEdit*, QString> values[] = {
@@ -235,8 +242,10 @@ void frmBkrBayplan::ShowBayplan()
         const QVariantMap& cached = m_rows.at(m_pos);
         QVariantMap stored;
         try {
-            stored = BayplanRecord::StoredRow(FieldText(cached.value(QStringLiteral("noaju"))),
-                                              FieldText(cached.value(QStringLiteral("tgaju"))));
+            // By the number and date as stored: an older database stored
+            // some with blanks around them.
+            stored = BayplanRecord::StoredRow(cached.value(QStringLiteral("noaju")).toString(),
+                                              cached.value(QStringLiteral("tgaju")).toString());
         } catch (const KavError& e) {
             ShowErrorMessage(e);
             showRow(cached);
@@ -283,9 +292,9 @@ BayplanHeader storedHeader(const QVariantMap& r)
 
 void frmBkrBayplan::showRow(const QVariantMap& r)
 {
-    const BayplanHeader h = storedHeader(r);
+    const QString noaju = r.value(QStringLiteral("noaju")).toString(), tgaju = r.value(QStringLiteral("tgaju")).toString();
     try {
-        m_seen = BayplanRecord::Seen(h.noaju, h.tgaju);
+        m_seen = BayplanRecord::Seen(noaju, tgaju);
     } catch (const KavError&) {
         // The store failing now is told by the read that shows the row, and
         // by the cargo action that needs it.
@@ -295,7 +304,7 @@ void frmBkrBayplan::showRow(const QVariantMap& r)
     for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
         refreshLabel(b);
     ui->lblStatus->setText(GetStatusBayplan(FieldText(r.value(QStringLiteral("status")))));
-    ShowDetilList(h.noaju, h.tgaju);
+    ShowDetilList(noaju, tgaju);
 }
 
 void frmBkrBayplan::ShowDetilList(const QString& noaju, const QString& tgaju)
@@ -328,35 +337,43 @@ bool frmBkrBayplan::ShowDocument(const QString& noaju, const QString& tgaju)
         info(SaveOrCancelFirstMessage());
         return false;
     }
+    const int at = rowOf(noaju, tgaju);
+    if (at < 0)
+        return false;
+    m_pos = at;
+    ShowBayplan();
+    return true;
+}
+
+int frmBkrBayplan::rowOf(const QString& noaju, const QString& tgaju) const
+{
+    // The row stored under the number and date as given; else the one that
+    // shows them (an older database stored some with blanks around them).
+    int shown = -1;
     for (int i = 0; i < m_rows.size(); ++i) {
-        const QVariantMap& r = m_rows.at(i);
-        if (FieldText(r.value(QStringLiteral("noaju"))) == noaju &&
-            FieldText(r.value(QStringLiteral("tgaju"))) == tgaju) {
-            m_pos = i;
-            ShowBayplan();
-            return true;
-        }
+        const QVariant n = m_rows.at(i).value(QStringLiteral("noaju")), d = m_rows.at(i).value(QStringLiteral("tgaju"));
+        if (n.toString() == noaju && d.toString() == tgaju)
+            return i;
+        if (shown < 0 && FieldText(n) == noaju.trimmed() && FieldText(d) == tgaju.trimmed())
+            shown = i;
     }
-    return false;
+    return shown;
 }
 
 void frmBkrBayplan::RefreshShown()
 {
     if (m_editing)
         return;
-    const QString noaju = ui->txtNoaju->text();
-    const QString tgaju = ui->txtTgaju->text();
+    const auto [noaju, tgaju] = storedKey();
     if (!IsFilled(noaju) || !IsFilled(tgaju)) {
         ShowBayplan();
         return;
     }
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (FieldText(m_rows.at(i).value(QStringLiteral("noaju"))) == noaju &&
-            FieldText(m_rows.at(i).value(QStringLiteral("tgaju"))) == tgaju) {
-            m_pos = i;
-            ShowBayplan();
-            return;
-        }
+    if (const int at = rowOf(noaju, tgaju); at >= 0) {
+        m_pos = at;
+        ShowBayplan();
+        return;
+    }
     // A bay plan saved as new here, not yet in the navigation.
     QVariantMap stored;
     try {
@@ -410,12 +427,13 @@ void frmBkrBayplan::AddBayplan()
         ui->txtNmagen->setReadOnly(true);
     }
     ui->lblStatus->setText(QStringLiteral("EDIT"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
     try {
-        ui->txtNoaju->setText(BayplanRecord::OfferAgendaNumber());
+        ui->txtNoaju->setText(BayplanRecord::OfferAgendaNumber(today));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    ui->txtTgaju->setText(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    ui->txtTgaju->setText(today);
     ui->txtNoaju->setFocus();
 }
 
@@ -457,7 +475,7 @@ void frmBkrBayplan::DeleteBayplan()
         info(BoundRowDeleteRefusal(BoundRowResult::ChangedElsewhere));
         return;
     }
-    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    const auto [noaju, tgaju] = storedKey();
     // The bay plan the question is answered for: the window, activated as
     // the question closes, shows what another program stored meanwhile.
     const QVariantMap asked = m_bound->stored(), askedRow = m_seen;
@@ -511,6 +529,9 @@ void frmBkrBayplan::SaveBayplan()
     }
     const BayplanHeader h = header();
     const bool isNew = !ui->txtNoaju->isReadOnly();
+    // A stored bay plan is written under its number and date as stored.
+    const StoredKey key = isNew ? StoredKey{h.noaju, h.tgaju} : storedKey();
+    const QString noaju = key.noaju, tgaju = key.tgaju;
     QStringList missing;
     Notices lookups;
     const QString noCargo = QStringLiteral("- Belum ada detil barang.");
@@ -518,7 +539,7 @@ void frmBkrBayplan::SaveBayplan()
         missing = BayplanRecord::CheckBayplan(h, lookups);
         // The cargo as stored now: the list was read when the edit began,
         // and cells may have been deleted in another window since.
-        if (!BayplanRecord::HasCargo(h.noaju, h.tgaju))
+        if (!BayplanRecord::HasCargo(noaju, tgaju))
             missing << noCargo;
     } catch (const KavError& e) {
         ShowNotices(lookups);
@@ -553,16 +574,16 @@ void frmBkrBayplan::SaveBayplan()
         // database stored since the edit began (a name emptied there leaves
         // the bay plan incomplete).
         QStringList problems =
-            BayplanRecord::CheckBayplan(storedHeader(BayplanRecord::StoredRow(h.noaju, h.tgaju)), storedLookups);
+            BayplanRecord::CheckBayplan(storedHeader(BayplanRecord::StoredRow(noaju, tgaju)), storedLookups);
         // The last cell deleted while the question was open leaves no cargo:
         // EDIT, as a save without cargo stores it. (A cell deleted after this
         // save takes READY back to EDIT itself.)
         const QString problem =
-            !BayplanRecord::HasCargo(h.noaju, h.tgaju) ? noCargo : BayplanFlatFile::Problem(h.noaju, h.tgaju);
+            !BayplanRecord::HasCargo(noaju, tgaju) ? noCargo : BayplanFlatFile::Problem(noaju, tgaju);
         if (!problem.isEmpty())
             problems << (problem == noCargo ? problem : QStringLiteral("- ") + problem);
         if (!problems.isEmpty()) {
-            BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
+            BayplanRecord::SetStatus(noaju, tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
             shownWord = QStringLiteral("EDIT");
             missing << problems;
         }
@@ -579,7 +600,7 @@ void frmBkrBayplan::SaveBayplan()
                 return;
             }
         } else if (const BayplanRecord::Guarded g = BayplanRecord::UpdateColumnsIfEditable(
-                       h.noaju, h.tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored(),
+                       noaju, tgaju, m_bound->changes(), GetKodeStatusBayplan(word), m_bound->stored(),
                        keepEditWhenStoredIncomplete, seen);
                    !g.done) {
             // A box typed over whose column another program changed since
@@ -636,8 +657,10 @@ void frmBkrBayplan::Cek()
         // reports: the save decides the stored status. Browsing, it judges
         // the stored row, never what the boxes show of it.
         BayplanHeader h = header();
+        const StoredKey key = storedKey();
+        const QString noaju = key.noaju, tgaju = key.tgaju;
         if (!m_editing) {
-            const QVariantMap stored = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+            const QVariantMap stored = BayplanRecord::StoredRow(noaju, tgaju);
             if (stored.isEmpty()) {
                 RefreshShown();
                 return;
@@ -649,7 +672,7 @@ void frmBkrBayplan::Cek()
         lookups.clear();
         // A stored bay plan is READY only when its files can be built.
         if (missing.isEmpty() && !m_editing) {
-            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
+            const QString problem = BayplanFlatFile::Problem(noaju, tgaju);
             if (!problem.isEmpty())
                 missing << QStringLiteral("- ") + problem;
         }
@@ -669,11 +692,11 @@ void frmBkrBayplan::Cek()
         // Judged again where READY is written: a header or cargo another
         // copy of the program stored since the check above is not made
         // READY unseen.
-        const BayplanRecord::Guarded g = BayplanRecord::SetReadyIfEdit(h.noaju, h.tgaju, [&] {
-            const QVariantMap now = BayplanRecord::StoredRow(h.noaju, h.tgaju);
+        const BayplanRecord::Guarded g = BayplanRecord::SetReadyIfEdit(noaju, tgaju, [&] {
+            const QVariantMap now = BayplanRecord::StoredRow(noaju, tgaju);
             QStringList lacking = BayplanRecord::CheckBayplan(storedHeader(now), lookups);
             if (lacking.isEmpty())
-                if (const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju); !problem.isEmpty())
+                if (const QString problem = BayplanFlatFile::Problem(noaju, tgaju); !problem.isEmpty())
                     lacking << QStringLiteral("- ") + problem;
             return lacking;
         });
@@ -713,8 +736,9 @@ void frmBkrBayplan::addDetil()
         return;
     // A bay plan sent since it was shown keeps its cargo: said before the
     // clerk types a row the store would refuse.
+    const auto [noaju, tgaju] = storedKey();
     try {
-        if (const QString locked = BayplanRecord::CargoLocked(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
+        if (const QString locked = BayplanRecord::CargoLocked(noaju, tgaju, m_seen);
             !locked.isEmpty()) {
             info(locked);
             RefreshShown();
@@ -724,10 +748,10 @@ void frmBkrBayplan::addDetil()
         ShowErrorMessage(e);
         return;
     }
-    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), QString());
+    g_detil(this, noaju, tgaju, QString());
     // The rows and the status as stored now (a row its message file cannot
     // hold takes a READY bay plan back to EDIT).
-    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    ShowDetilList(noaju, tgaju);
     RefreshShown();
 }
 
@@ -741,7 +765,7 @@ void frmBkrBayplan::deleteDetil()
     // The bay plan and the cell (as stored: the line shows it without its
     // blanks) of the line chosen, taken before the question: the window
     // shows what is stored anew when it is activated, its lines with it.
-    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    const auto [noaju, tgaju] = storedKey();
     const QString cell = item->data(0, Qt::UserRole).toString();
     const BayplanRecord::CargoLine shown{item->text(0), item->text(1), item->text(2), item->text(3),
                                          item->text(4), item->text(5), cell};
@@ -782,8 +806,9 @@ void frmBkrBayplan::openDetil()
         return;
     // The cell of the bay plan shown, not of another stored since under its
     // number and date.
+    const auto [noaju, tgaju] = storedKey();
     try {
-        if (const QString changed = BayplanRecord::ChangedSince(ui->txtNoaju->text(), ui->txtTgaju->text(), m_seen);
+        if (const QString changed = BayplanRecord::ChangedSince(noaju, tgaju, m_seen);
             !changed.isEmpty()) {
             info(changed);
             RefreshShown();
@@ -793,8 +818,8 @@ void frmBkrBayplan::openDetil()
         ShowErrorMessage(e);
         return;
     }
-    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->data(0, Qt::UserRole).toString());
-    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+    g_detil(this, noaju, tgaju, item->data(0, Qt::UserRole).toString());
+    ShowDetilList(noaju, tgaju);
     RefreshShown();
 }
 

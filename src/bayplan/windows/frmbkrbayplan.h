@@ -62,6 +62,9 @@ protected:
 private:
     void openRecordset();
     void ShowBayplan();
+    // The navigation's row of the bay plan of that number and date; -1 when
+    // none.
+    int rowOf(const QString& noaju, const QString& tgaju) const;
     void showRow(const QVariantMap& row);
     void ShowDetilList(const QString& noaju, const QString& tgaju);
     void LockFields(bool locked);
@@ -84,6 +87,14 @@ private:
     void refreshLabel(QLineEdit* box);
     void portLookup(QLineEdit* box);
     BayplanHeader header() const;
+    // The number and date that name the shown bay plan in the store: as
+    // stored, blanks an older database stored around them and all (the
+    // boxes show them without); the boxes' texts for a new bay plan.
+    struct StoredKey
+    {
+        QString noaju, tgaju;
+    };
+    StoredKey storedKey() const;
     void setHeader(const BayplanHeader& h);
     QList<QLineEdit*> boxes() const;
     void info(const QString& text);

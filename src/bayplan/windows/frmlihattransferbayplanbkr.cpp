@@ -8,6 +8,7 @@
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
+#include "common/dialogs/workguard.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -79,12 +80,20 @@ void frmLihatTransferBayplanBkr::cmdRestore_Click()
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
+    // Another work that writes (a transfer asking whether to replace the
+    // diskette's file, a build) refuses the restore until it ends, as every
+    // restore is refused.
     QStringList present;
-    try {
-        BayplanTransfer::Restore(path, &present);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
+    {
+        const WorkGuard work(QStringLiteral("Restore"));
+        if (!work)
+            return;
+        try {
+            BayplanTransfer::Restore(path, &present);
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            return;
+        }
     }
     // A finished restore says nothing, unless it passed bay plans over.
     if (!present.isEmpty())

@@ -109,6 +109,14 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             // plan the clerk did not choose. Its status is left to the
             // READY check below.
             QStringList changed;
+            const auto refuseChanged = [this, &changed] {
+                ShowMBox(QStringLiteral("Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n%1\r\n"
+                                        "Tidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
+                                        "ditransfer.")
+                             .arg(changed.join(QStringLiteral("\r\n"))),
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                fillList();
+            };
             for (int i = 0; i < ticked.size(); ++i) {
                 QStringList now = BayplanList::storedCells(ticked[i].first, ticked[i].second);
                 QStringList was = shown.value(i);
@@ -120,17 +128,16 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
                     changed << now.value(0) + QStringLiteral(" / ") + now.value(1);
             }
             if (!changed.isEmpty()) {
-                ShowMBox(QStringLiteral("Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n%1\r\n"
-                                        "Tidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
-                                        "ditransfer.")
-                             .arg(changed.join(QStringLiteral("\r\n"))),
-                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-                fillList();
+                refuseChanged();
                 return;
             }
             QStringList notReady;
             ReportData letterRows;
-            const int written = BayplanTransfer::Write(ticked, &notReady, &letterRows);
+            const int written = BayplanTransfer::Write(ticked, &notReady, &letterRows, &changed);
+            if (!changed.isEmpty()) {
+                refuseChanged();
+                return;
+            }
             if (!notReady.isEmpty()) {
                 ShowMBox(QStringLiteral("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n%1\r\nTidak ada yang "
                                         "ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.")

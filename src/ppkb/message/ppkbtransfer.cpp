@@ -99,7 +99,9 @@ QStringList PpkbTransfer::Gone(const QStringList& noajus)
 
 QString PpkbTransfer::GoneText(const QStringList& noajus)
 {
-    return QStringLiteral("Dokumen PPKB berikut sudah tidak ada lagi atau tidak lagi READY:\r\n") + noajus.join(QStringLiteral("\r\n"))
+    return QStringLiteral("Dokumen PPKB berikut sudah tidak ada lagi, tidak lagi READY, atau diubah di tempat lain "
+                          "sejak dibaca:\r\n")
+           + noajus.join(QStringLiteral("\r\n"))
            + QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer.");
 }
 
@@ -115,6 +117,7 @@ int PpkbTransfer::Write(const QStringList& noajus, ReportData* written, QStringL
     QStringList lines;
     QList<ListRow> rows;
     QStringList read;
+    QList<Entry> entries;
     for (int i = 0; i < noajus.size(); ++i) {
         const std::optional<Entry> e = GenPPKBTransferFile(noajus[i], QString::number(i + 1) + u'.');
         if (!e)
@@ -122,6 +125,7 @@ int PpkbTransfer::Write(const QStringList& noajus, ReportData* written, QStringL
         lines << e->lines;
         rows << e->row;
         read << noajus[i];
+        entries << *e;
     }
     // The file and its cover rows are replaced together, whenever the
     // program stops. A document taken out of READY (or deleted) since its
@@ -130,8 +134,18 @@ int PpkbTransfer::Write(const QStringList& noajus, ReportData* written, QStringL
     // never reaches the diskette unchecked.
     QStringList changed;
     try {
-        FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows, &read, &changed, written] {
+        FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows, &read, &entries, &changed, written] {
             changed = Gone(read);
+            // A document another copy of the program changed between the
+            // reads above (its header and its rows) and this transaction
+            // would reach the diskette as it never was stored.
+            for (int j = 0; j < read.size(); ++j) {
+                if (changed.contains(read[j]))
+                    continue;
+                const std::optional<Entry> now = GenPPKBTransferFile(read[j], entries[j].row.nourut);
+                if (!now || now->lines != entries[j].lines)
+                    changed << read[j];
+            }
             if (!changed.isEmpty())
                 throw KavError(0, GoneText(changed), QStringLiteral("PpkbTransfer"));
             // Every row of the transfer letter's table.
