@@ -129,6 +129,8 @@ private Q_SLOTS:
     void mergedGroupsShowOnTheHeader();
     void numbersHeldWithoutTheirPosAreNotTaken();
     void mergeTakesTheDocumentsOfAPosNumberedWithBlanks();
+    void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data();
+    void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -902,6 +904,39 @@ void TestTransferLoad::mergeTakesTheDocumentsOfAPosNumberedWithBlanks()
     QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),
              (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
     QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), (QStringList{"0001|ABCU1234567"}));
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01I|0003|", "03I||01"}));
+}
+
+// The rows of one pos of the file, its number stored with blanks on some
+// of them only (an older database's sub-pos beside its pos): one pos here,
+// its sub-pos under the pos's new number, its containers and documents
+// copied once.
+void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data()
+{
+    QTest::addColumn<QString>("subRowPos");
+    QTest::addColumn<QString>("containerPos");
+    QTest::newRow("blank before, on the sub-pos") << " 0003" << "0003";
+    QTest::newRow("blank after, on the sub-pos") << "0003 " << "0003";
+    QTest::newRow("container under the blank form") << " 0003" << " 0003";
+}
+
+void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos()
+{
+    QFETCH(QString, subRowPos);
+    QFETCH(QString, containerPos);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    onFile(path, "UPDATE tblInManDetil SET nopos = '" + subRowPos + "' WHERE nopos = '0003' AND subpos = '01'");
+    onFile(path, "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+                 "VALUES ('" + kFileCar + "', '01I', '" + containerPos + "', '00', '00', 'CCCU3333333', '20', 'GP')");
+    addManifest(home, true, kInCar, "01");
+    QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),
+             (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont", "2"),
+             (QStringList{"0001|ABCU1234567", "0003|CCCU3333333"}));
     QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
              (QStringList{"01I|0003|", "03I||01"}));
 }
