@@ -916,21 +916,25 @@ void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data()
 {
     QTest::addColumn<QString>("subRowPos");
     QTest::addColumn<QString>("containerPos");
-    QTest::newRow("blank before, on the sub-pos") << " 0003" << "0003";
-    QTest::newRow("blank after, on the sub-pos") << "0003 " << "0003";
-    QTest::newRow("container under the blank form") << " 0003" << " 0003";
+    QTest::addColumn<QString>("recapRowSeries");  // the recap row's; its document keeps "01"
+    QTest::newRow("blank before, on the sub-pos") << " 0003" << "0003" << "01";
+    QTest::newRow("blank after, on the sub-pos") << "0003 " << "0003" << "01";
+    QTest::newRow("container under the blank form") << " 0003" << " 0003" << "01";
+    QTest::newRow("recap series with a blank") << "0003" << "0003" << "01 ";
 }
 
 void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos()
 {
     QFETCH(QString, subRowPos);
     QFETCH(QString, containerPos);
+    QFETCH(QString, recapRowSeries);
     TestHome home;
     setUp(home);
     const QString path = makeFile(home);
     onFile(path, "UPDATE tblInManDetil SET nopos = '" + subRowPos + "' WHERE nopos = '0003' AND subpos = '01'");
     onFile(path, "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
                  "VALUES ('" + kFileCar + "', '01I', '" + containerPos + "', '00', '00', 'CCCU3333333', '20', 'GP')");
+    onFile(path, "UPDATE tblInManDetil SET serirekap = '" + recapRowSeries + "' WHERE kdgrup = '03I'");
     addManifest(home, true, kInCar, "01");
     QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
     QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),

@@ -687,12 +687,16 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
                     }
                 } else {
-                    // The documents of a recap row belong to its series.
+                    // The documents of a recap row belong to its series,
+                    // stored with the blanks around it or without them.
+                    const QVariant fileSeries = numberField < 0 ? QVariant() : row.at(numberField);
                     insertRows(m_tables.document,
                                read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                       "AND CAST(kdgrup AS TEXT) = ? AND CAST(serirekap AS TEXT) = ?")
-                                        .arg(kFile, m_tables.document),
-                                    {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)}),
+                                                       "AND CAST(kdgrup AS TEXT) = ? AND %3")
+                                        .arg(kFile, m_tables.document,
+                                             ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
+                                                                       fileSeries)),
+                                    {fileCar, g.code, ManifestRows::posNumberBind(fileSeries)}),
                                {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
                 }
             }
