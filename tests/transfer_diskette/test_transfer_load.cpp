@@ -130,6 +130,8 @@ private Q_SLOTS:
     void numbersHeldWithoutTheirPosAreNotTaken();
     void mergeTakesTheDocumentsOfAPosNumberedWithBlanks();
     void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data();
+    void mergeTakesAGroupInSmallLetters_data();
+    void mergeTakesAGroupInSmallLetters();
     void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos();
 };
 
@@ -943,6 +945,42 @@ void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos()
              (QStringList{"0001|ABCU1234567", "0003|CCCU3333333"}));
     QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
              (QStringList{"01I|0003|", "03I||01"}));
+}
+
+// A group another installation stored in small letters is the group its
+// code names, also in a file whose tables compare texts with their case.
+void TestTransferLoad::mergeTakesAGroupInSmallLetters_data()
+{
+    QTest::addColumn<bool>("caseSensitiveFile");
+    QTest::newRow("file as written here") << false;
+    QTest::newRow("file comparing with case") << true;
+}
+
+void TestTransferLoad::mergeTakesAGroupInSmallLetters()
+{
+    QFETCH(bool, caseSensitiveFile);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    if (caseSensitiveFile) {
+        for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"}) {
+            const QString table = QLatin1String(t);
+            onFile(path, "ALTER TABLE " + table + " RENAME TO kav_old");
+            onFile(path, "CREATE TABLE " + table + " AS SELECT * FROM kav_old");
+            onFile(path, "DROP TABLE kav_old");
+        }
+    }
+    for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        onFile(path, QStringLiteral("UPDATE %1 SET kdgrup = lower(kdgrup)").arg(QLatin1String(t)));
+    addManifest(home, true, kInCar, "01");
+    const TransferLoad::MergeResult r = TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar);
+    QCOMPARE(r.rows, 5);
+    QCOMPARE(r.leftOut, QStringList{"08x"});
+    QCOMPARE(rows(home.db(), "tblInManDetil", "kdgrup, ifnull(nopos, ''), subpos, ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01i|0001|00|", "01i|0002|00|", "01i|0003|00|", "01i|0003|01|", "03i||00|01"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), QStringList{"0001|ABCU1234567"});
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01i|0003|", "03i||01"}));
 }
 
 QTEST_MAIN(TestTransferLoad)

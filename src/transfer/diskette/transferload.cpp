@@ -611,7 +611,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
             const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                      "AND CAST(kdgrup AS TEXT) = ? "
+                                                      "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE "
                                                       "ORDER BY trim(CAST(nopos AS TEXT)), trim(CAST(subpos AS TEXT)), "
                                                       "trim(CAST(subsubpos AS TEXT)), trim(CAST(serirekap AS TEXT))")
                                            .arg(kFile, m_tables.detail),
@@ -681,7 +681,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     for (const QString& table : {m_tables.container, m_tables.document}) {
                         insertRows(table,
                                    read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                       "AND CAST(kdgrup AS TEXT) = ? AND %3")
+                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
                                             .arg(kFile, table, ManifestRows::posNumberIs(fileNumber, filePos)),
                                         {fileCar, g.code, ManifestRows::posNumberBind(filePos)}),
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
@@ -692,7 +692,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     const QVariant fileSeries = numberField < 0 ? QVariant() : row.at(numberField);
                     insertRows(m_tables.document,
                                read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                       "AND CAST(kdgrup AS TEXT) = ? AND %3")
+                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
                                         .arg(kFile, m_tables.document,
                                              ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
                                                                        fileSeries)),
