@@ -947,18 +947,22 @@ void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos()
              (QStringList{"01I|0003|", "03I||01"}));
 }
 
-// A group another installation stored in small letters is the group its
-// code names, also in a file whose tables compare texts with their case.
+// A group, or the CAR on the rows of a manifest, that another installation
+// stored in small letters is the one its code names, also in a file whose
+// tables compare texts with their case.
 void TestTransferLoad::mergeTakesAGroupInSmallLetters_data()
 {
     QTest::addColumn<bool>("caseSensitiveFile");
-    QTest::newRow("file as written here") << false;
-    QTest::newRow("file comparing with case") << true;
+    QTest::addColumn<bool>("carInSmallLetters");  // on the pos, container and document rows
+    QTest::newRow("file as written here") << false << false;
+    QTest::newRow("file comparing with case") << true << false;
+    QTest::newRow("file comparing with case, CAR of the rows in small letters") << true << true;
 }
 
 void TestTransferLoad::mergeTakesAGroupInSmallLetters()
 {
     QFETCH(bool, caseSensitiveFile);
+    QFETCH(bool, carInSmallLetters);
     TestHome home;
     setUp(home);
     const QString path = makeFile(home);
@@ -971,7 +975,8 @@ void TestTransferLoad::mergeTakesAGroupInSmallLetters()
         }
     }
     for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"})
-        onFile(path, QStringLiteral("UPDATE %1 SET kdgrup = lower(kdgrup)").arg(QLatin1String(t)));
+        onFile(path, QStringLiteral("UPDATE %1 SET kdgrup = lower(kdgrup)%2")
+                         .arg(QLatin1String(t), carInSmallLetters ? ", car = lower(car)" : ""));
     addManifest(home, true, kInCar, "01");
     const TransferLoad::MergeResult r = TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar);
     QCOMPARE(r.rows, 5);

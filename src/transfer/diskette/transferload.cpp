@@ -306,7 +306,7 @@ void TransferLoad::File::check(const QString& fileCar)
     for (const QString& table : m_tables.all()) {
         Rows rows;
         try {
-            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, table), {fileCar});
+            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE").arg(kFile, table), {fileCar});
         } catch (const KavError& e) {
             // A table the file lacks, or a damaged page, in the program's words.
             if (e.source() != QLatin1String("Database"))
@@ -442,7 +442,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 {
     try {
         ReadOnlyPlainFile::Statement& q =
-            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, m_tables.header))
+            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE").arg(kFile, m_tables.header))
                 .run({car});
         QSqlRecord rec;
         if (q.next())
@@ -610,7 +610,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const bool pos = g.kind == u'D';
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
-            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE "
                                                       "ORDER BY trim(CAST(nopos AS TEXT)), trim(CAST(subpos AS TEXT)), "
                                                       "trim(CAST(subsubpos AS TEXT)), trim(CAST(serirekap AS TEXT))")
@@ -680,7 +680,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     const QString fileNumber = QStringLiteral("CAST(nopos AS TEXT)");
                     for (const QString& table : {m_tables.container, m_tables.document}) {
                         insertRows(table,
-                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
                                                        "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
                                             .arg(kFile, table, ManifestRows::posNumberIs(fileNumber, filePos)),
                                         {fileCar, g.code, ManifestRows::posNumberBind(filePos)}),
@@ -691,7 +691,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     // stored with the blanks around it or without them.
                     const QVariant fileSeries = numberField < 0 ? QVariant() : row.at(numberField);
                     insertRows(m_tables.document,
-                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
+                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
                                                        "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
                                         .arg(kFile, m_tables.document,
                                              ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
@@ -704,7 +704,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
         ReadOnlyPlainFile::Statement& other =
             m_file
                 ->statement(
-                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? ORDER BY 1")
+                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE ORDER BY 1")
                         .arg(kFile, m_tables.detail))
                 .run({fileCar});
         while (other.next())
