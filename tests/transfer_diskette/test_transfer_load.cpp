@@ -129,6 +129,10 @@ private Q_SLOTS:
     void mergedGroupsShowOnTheHeader();
     void numbersHeldWithoutTheirPosAreNotTaken();
     void mergeTakesTheDocumentsOfAPosNumberedWithBlanks();
+    void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data();
+    void mergeTakesAGroupInSmallLetters_data();
+    void mergeTakesAGroupInSmallLetters();
+    void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -904,6 +908,84 @@ void TestTransferLoad::mergeTakesTheDocumentsOfAPosNumberedWithBlanks()
     QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), (QStringList{"0001|ABCU1234567"}));
     QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
              (QStringList{"01I|0003|", "03I||01"}));
+}
+
+// The rows of one pos of the file, its number stored with blanks on some
+// of them only (an older database's sub-pos beside its pos): one pos here,
+// its sub-pos under the pos's new number, its containers and documents
+// copied once.
+void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data()
+{
+    QTest::addColumn<QString>("subRowPos");
+    QTest::addColumn<QString>("containerPos");
+    QTest::addColumn<QString>("recapRowSeries");  // the recap row's; its document keeps "01"
+    QTest::newRow("blank before, on the sub-pos") << " 0003" << "0003" << "01";
+    QTest::newRow("blank after, on the sub-pos") << "0003 " << "0003" << "01";
+    QTest::newRow("container under the blank form") << " 0003" << " 0003" << "01";
+    QTest::newRow("recap series with a blank") << "0003" << "0003" << "01 ";
+}
+
+void TestTransferLoad::mergeKeepsAPosWhoseRowsDifferInBlanksOnePos()
+{
+    QFETCH(QString, subRowPos);
+    QFETCH(QString, containerPos);
+    QFETCH(QString, recapRowSeries);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    onFile(path, "UPDATE tblInManDetil SET nopos = '" + subRowPos + "' WHERE nopos = '0003' AND subpos = '01'");
+    onFile(path, "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+                 "VALUES ('" + kFileCar + "', '01I', '" + containerPos + "', '00', '00', 'CCCU3333333', '20', 'GP')");
+    onFile(path, "UPDATE tblInManDetil SET serirekap = '" + recapRowSeries + "' WHERE kdgrup = '03I'");
+    addManifest(home, true, kInCar, "01");
+    QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I'", "nopos, subpos, nobl", "nopos, subpos"),
+             (QStringList{"0001|00|BL000100", "0002|00|BL000200", "0003|00|BL000300", "0003|01|BL000301"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont", "2"),
+             (QStringList{"0001|ABCU1234567", "0003|CCCU3333333"}));
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01I|0003|", "03I||01"}));
+}
+
+// A group, or the CAR on the rows of a manifest, that another installation
+// stored in small letters is the one its code names, also in a file whose
+// tables compare texts with their case.
+void TestTransferLoad::mergeTakesAGroupInSmallLetters_data()
+{
+    QTest::addColumn<bool>("caseSensitiveFile");
+    QTest::addColumn<bool>("carInSmallLetters");  // on the pos, container and document rows
+    QTest::newRow("file as written here") << false << false;
+    QTest::newRow("file comparing with case") << true << false;
+    QTest::newRow("file comparing with case, CAR of the rows in small letters") << true << true;
+}
+
+void TestTransferLoad::mergeTakesAGroupInSmallLetters()
+{
+    QFETCH(bool, caseSensitiveFile);
+    QFETCH(bool, carInSmallLetters);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    if (caseSensitiveFile) {
+        for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"}) {
+            const QString table = QLatin1String(t);
+            onFile(path, "ALTER TABLE " + table + " RENAME TO kav_old");
+            onFile(path, "CREATE TABLE " + table + " AS SELECT * FROM kav_old");
+            onFile(path, "DROP TABLE kav_old");
+        }
+    }
+    for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        onFile(path, QStringLiteral("UPDATE %1 SET kdgrup = lower(kdgrup)%2")
+                         .arg(QLatin1String(t), carInSmallLetters ? ", car = lower(car)" : ""));
+    addManifest(home, true, kInCar, "01");
+    const TransferLoad::MergeResult r = TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar);
+    QCOMPARE(r.rows, 5);
+    QCOMPARE(r.leftOut, QStringList{"08x"});
+    QCOMPARE(rows(home.db(), "tblInManDetil", "kdgrup, ifnull(nopos, ''), subpos, ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01i|0001|00|", "01i|0002|00|", "01i|0003|00|", "01i|0003|01|", "03i||00|01"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), QStringList{"0001|ABCU1234567"});
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01i|0003|", "03i||01"}));
 }
 
 QTEST_MAIN(TestTransferLoad)

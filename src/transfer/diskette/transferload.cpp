@@ -306,7 +306,7 @@ void TransferLoad::File::check(const QString& fileCar)
     for (const QString& table : m_tables.all()) {
         Rows rows;
         try {
-            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, table), {fileCar});
+            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE").arg(kFile, table), {fileCar});
         } catch (const KavError& e) {
             // A table the file lacks, or a damaged page, in the program's words.
             if (e.source() != QLatin1String("Database"))
@@ -442,7 +442,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 {
     try {
         ReadOnlyPlainFile::Statement& q =
-            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ?").arg(kFile, m_tables.header))
+            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE").arg(kFile, m_tables.header))
                 .run({car});
         QSqlRecord rec;
         if (q.next())
@@ -610,10 +610,10 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const bool pos = g.kind == u'D';
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
-            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                      "AND CAST(kdgrup AS TEXT) = ? "
-                                                      "ORDER BY CAST(nopos AS TEXT), CAST(subpos AS TEXT), "
-                                                      "CAST(subsubpos AS TEXT), CAST(serirekap AS TEXT)")
+            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                      "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE "
+                                                      "ORDER BY trim(CAST(nopos AS TEXT)), trim(CAST(subpos AS TEXT)), "
+                                                      "trim(CAST(subsubpos AS TEXT)), trim(CAST(serirekap AS TEXT))")
                                            .arg(kFile, m_tables.detail),
                                        {fileCar, g.code});
             if (fileRows.values.isEmpty())
@@ -644,13 +644,15 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const int posField = columnIndex(fileRows.columns, QStringLiteral("nopos"));
             // The rows of one pos of the file (its sub-pos rows) stay one pos
             // here: they share its new number, and its containers and
-            // documents are copied once, under it.
+            // documents are copied once, under it. Blanks around a number
+            // (an older database's) do not make another pos of the same
+            // number, as the file's check holds them one.
             QVariant previousPos;
             QString number;
             for (const QVariantList& row : fileRows.values) {
                 const QVariant filePos = posField < 0 ? QVariant() : row.at(posField);
                 const bool samePos = pos && !number.isEmpty() && !filePos.isNull() && !previousPos.isNull()
-                                     && filePos.toString() == previousPos.toString();
+                                     && filePos.toString().trimmed() == previousPos.toString().trimmed();
                 previousPos = filePos;
                 if (samePos) {
                     insertRows(m_tables.detail, Rows{fileRows.columns, {row}},
@@ -670,29 +672,31 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                            {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
                 ++result.rows;
                 if (pos) {
-                    // The containers under the pos number as stored, as the
-                    // container window stores them; the documents without
-                    // the blanks around it too, as the documents window
-                    // stores them under a pos "0002 " of an older database.
+                    // The containers and documents of the pos, under its
+                    // number as stored or without the blanks around it: the
+                    // container window stores them under the number as
+                    // stored, the documents window without the blanks, and
+                    // the pos's rows may differ in them.
                     const QString fileNumber = QStringLiteral("CAST(nopos AS TEXT)");
                     for (const QString& table : {m_tables.container, m_tables.document}) {
-                        const bool documents = table == m_tables.document;
                         insertRows(table,
-                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                       "AND CAST(kdgrup AS TEXT) = ? AND %3")
-                                            .arg(kFile, table,
-                                                 documents ? ManifestRows::posNumberIs(fileNumber, filePos)
-                                                           : fileNumber + QStringLiteral(" = ?")),
-                                        {fileCar, g.code, documents ? ManifestRows::posNumberBind(filePos) : filePos}),
+                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
+                                            .arg(kFile, table, ManifestRows::posNumberIs(fileNumber, filePos)),
+                                        {fileCar, g.code, ManifestRows::posNumberBind(filePos)}),
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
                     }
                 } else {
-                    // The documents of a recap row belong to its series.
+                    // The documents of a recap row belong to its series,
+                    // stored with the blanks around it or without them.
+                    const QVariant fileSeries = numberField < 0 ? QVariant() : row.at(numberField);
                     insertRows(m_tables.document,
-                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? "
-                                                       "AND CAST(kdgrup AS TEXT) = ? AND CAST(serirekap AS TEXT) = ?")
-                                        .arg(kFile, m_tables.document),
-                                    {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)}),
+                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
+                                        .arg(kFile, m_tables.document,
+                                             ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
+                                                                       fileSeries)),
+                                    {fileCar, g.code, ManifestRows::posNumberBind(fileSeries)}),
                                {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
                 }
             }
@@ -700,7 +704,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
         ReadOnlyPlainFile::Statement& other =
             m_file
                 ->statement(
-                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? ORDER BY 1")
+                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE ORDER BY 1")
                         .arg(kFile, m_tables.detail))
                 .run({fileCar});
         while (other.next())
