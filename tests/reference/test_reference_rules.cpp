@@ -373,6 +373,14 @@ void TestReferenceRules::aircraftRows()
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || flag, ',') FROM tblKapal")).toString(), QStringLiteral("AG1ID,AG3SG"));
     QCOMPARE(AircraftRules::update(QStringLiteral("AG2"), QStringLiteral("PK-GA"), a), 0);
     QCOMPARE(AircraftRules::remove(QStringLiteral("AG1"), QStringLiteral("PK-GA")), 1);
+
+    // An aircraft another installation stored with blanks around its agent
+    // code or register is the agent's aircraft already: no second one.
+    home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = ' AG3 ', regkapal = 'pk-ga '"));
+    a.kdagen = QStringLiteral("AG3");
+    a.nmkapal = QStringLiteral("GARUDA BARU");
+    QCOMPARE(AircraftRules::insertChecked(a), AircraftRules::agentHoldsText());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal")).toInt(), 1);
 }
 
 void TestReferenceRules::berths()

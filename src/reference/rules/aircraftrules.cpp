@@ -28,8 +28,12 @@ QString AircraftRules::check(const AircraftEntry& e, bool isNew)
 bool AircraftRules::agentHolds(const QString& kdagen, const QString& regkapal)
 {
     // A second aircraft of one agent and registration could not be told
-    // apart from the first by the statements that name the two.
-    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
+    // apart from the first by the statements that name the two. An agent
+    // code or register another installation stored with blanks around it is
+    // the same agent's same aircraft.
+    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                                         "AND trim(regkapal) = ? COLLATE NOCASE"),
+                          {kdagen.trimmed(), regkapal.trimmed()});
 }
 
 QString AircraftRules::agentHoldsText()
