@@ -381,6 +381,14 @@ void TestReferenceRules::aircraftRows()
     a.nmkapal = QStringLiteral("GARUDA BARU");
     QCOMPARE(AircraftRules::insertChecked(a), AircraftRules::agentHoldsText());
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal")).toInt(), 1);
+    // That aircraft itself given its agent code without the blanks is no
+    // second one of the agent.
+    const qint64 row = home.scalar(QStringLiteral("SELECT rowid FROM tblKapal")).toLongLong();
+    const std::optional<BoundRowResult> moved =
+        AircraftRules::updateChecked(row, {}, {{QStringLiteral("kdagen"), QStringLiteral("AG3")}}, a, true);
+    QVERIFY(moved);
+    QCOMPARE(*moved, BoundRowResult::Written);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal")).toString(), QStringLiteral("AG3"));
 }
 
 void TestReferenceRules::berths()
