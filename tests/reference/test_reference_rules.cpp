@@ -269,6 +269,10 @@ void TestReferenceRules::agentChecks()
     QVERIFY(!AgentRules::registrationNumberFree(QStringLiteral("040300"), QStringLiteral("000012")));
     QVERIFY(AgentRules::registrationNumberFree(QStringLiteral("040100"), QStringLiteral("000012")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblShipping WHERE kodeagen = 'AG9'")).toString(), QStringLiteral("A'1"));
+    // Stored with blanks around them (another installation's): still held.
+    home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' AG9 ', kdkpbc = '040300 ', noreg = ' 000012'"));
+    QVERIFY(AgentRules::agentCodeExists(QStringLiteral("ag9")));
+    QVERIFY(!AgentRules::registrationNumberFree(QStringLiteral("040300"), QStringLiteral("000012")));
 }
 
 void TestReferenceRules::pbmIdentity_data()
