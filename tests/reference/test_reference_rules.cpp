@@ -430,6 +430,12 @@ void TestReferenceRules::shippingPartners()
     QCOMPARE(rows.at(0), (QStringList{"SP2", "ALFA O'NEIL", "JL B", "022", "-"}));
     QCOMPARE(rows.at(1).at(1), QStringLiteral("ZETA LINES"));
     QCOMPARE(ShippingPartnerRules::remove(QStringLiteral("SP2")), 1);
+    // A code another installation stored with blanks around it: the typed
+    // code is that partner, changed, not a second one beside it.
+    home.exec(QStringLiteral("UPDATE tbl_shipping SET kode = ' sp1 '"));
+    QCOMPARE(ShippingPartnerRules::saveTyped({"SP1", "ZETA BARU", "JL D", "024", "y"}, false), BoundRowResult::ChangedElsewhere);
+    QVERIFY(!ShippingPartnerRules::save({"SP1", "ZETA BARU", "JL D", "024", "y"}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) || partner FROM tbl_shipping")).toString(), QStringLiteral("1ZETA BARU"));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceRules)
