@@ -335,6 +335,8 @@ void TestReferenceRules::pbmWritesAndList()
     e.nmgudang = QStringLiteral("GUDANG O'HARA");
     PbmRules::insert(e);
     QVERIFY(PbmRules::codeExists(QStringLiteral("p'1")));
+    QVERIFY(PbmRules::codeExists(QStringLiteral(" p'1 ")));
+    QVERIFY(!PbmRules::codeExists(QStringLiteral("P'")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblPBM")).toString(), QStringLiteral("0012345678901234"));
     e.nama = QStringLiteral("PT MUAT");
     QCOMPARE(PbmRules::update(e), 1);
