@@ -282,6 +282,14 @@ const BoundCaseFile arrivalCases{
     {QStringLiteral("jksp header without a mode"), QStringLiteral("frmJKSP"),
      jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET moda = NULL WHERE car = '%1'").arg(kJkspCar),
      QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
+    // An agent code another installation stored with blanks around it (and
+    // in other letters): still the agent of the document's number and ship.
+    {QStringLiteral("rksp header, agent code stored with blanks"), QStringLiteral("frmRKSP"),
+     rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET kdagen = ' ag1 ' WHERE car = '%1'").arg(kRkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kRkspCar), kAgentColumns},
+    {QStringLiteral("jksp header, agent code stored with blanks"), QStringLiteral("frmJKSP"),
+     jkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET kdagen = ' ag1 ' WHERE car = '%1'").arg(kJkspCar),
+     QStringLiteral("tblHeaderPKK"), QStringLiteral("car = '%1'").arg(kJkspCar), kAgentColumns},
     // Measures an older database left as text no box reads as a number.
     {QStringLiteral("rksp header, measures stored as text"), QStringLiteral("frmRKSP"),
      rkspFixture() << QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 'n/a', loakapal = '1.000,5', haluan = 'x', "

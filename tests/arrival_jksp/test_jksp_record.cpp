@@ -3,6 +3,7 @@
 
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
@@ -72,6 +73,7 @@ private slots:
     void saveInsertDefaults();
     void editKeepsCarAndChecksStoredRows();
     void editBlankValues();
+    void agentCodeStoredWithBlanks();
     void cek();
     void deleteIsOneTransaction();
 
@@ -446,6 +448,38 @@ void TestJkspRecord::editBlankValues()
     QCOMPARE(column(home, "regkapal", car), QString());
     QCOMPARE(column(home, "moda", car), QStringLiteral("2"));
     QCOMPARE(column(home, "status", car), QStringLiteral("01"));
+}
+
+// An agent code another installation stored with blanks around it, on the
+// document or on its ship, still names the agent and its ship; the document
+// keeps the code as stored.
+void TestJkspRecord::agentCodeStoredWithBlanks()
+{
+    TestHome home;
+    const QString car = oneDocument(home, QStringLiteral("00"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdagen = ' AG1 ', nmagen = 'OLD'"));
+    home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = 'ag1 ' WHERE regkapal = 'R001'"));
+    for (const QString& ship : {QStringLiteral("[ R001 ] KAPAL CONTOH"), QStringLiteral("KAPAL CONTOH")}) {
+        QVERIFY(JkspRecord::IsAgentShip(QStringLiteral(" AG1 "), ship));
+        const std::optional<QSqlRecord> found = JkspRecord::FindShip(QStringLiteral(" AG1 "), ship);
+        QVERIFY(found);
+        QCOMPARE(found->value(QStringLiteral("flag")).toString(), QStringLiteral("ID"));
+    }
+    QVERIFY(!JkspRecord::IsAgentShip(QStringLiteral(" AG2 "), QStringLiteral("[ R001 ] KAPAL CONTOH")));
+    QCOMPARE(ShipChoices(QStringLiteral(" AG1 "), false).size(), 1);
+    QCOMPARE(JkspRecord::BuildCar(QStringLiteral(" AG1 "), kTgaju, QStringLiteral("700001")), car);
+
+    DialogScript script;
+    JkspForm f = storedForm(car);
+    f.kode = QStringLiteral(" AG1 ");
+    f.pelnext = QStringLiteral("IDBLW");
+    f.edited = {QStringLiteral("pelnext")};
+    const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(f);
+    QVERIFY(out.stored);
+    QCOMPARE(out.status, QStringLiteral("01"));
+    QCOMPARE(column(home, "kdagen", car), QStringLiteral(" AG1 "));
+    QCOMPARE(column(home, "nmagen", car), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(column(home, "pelnext", car), QStringLiteral("IDBLW"));
 }
 
 void TestJkspRecord::cek()

@@ -1490,6 +1490,18 @@ void TestJkspWindows::allAgentsUser()
     TestHome home;
     setUp(home, QStringLiteral("QAV"));
     DialogScript script;
+    {
+        // The all-agents code stored with blanks around it (as the RKSP
+        // window reads it).
+        LogInAs(QStringLiteral(" QAV "));
+        frmJKSP padded;
+        nav(&padded, AddButton)->click();
+        QVERIFY(!padded.widgets().txtKode->isReadOnly());
+        QCOMPARE(padded.widgets().txtKode->text(), QString());
+        nav(&padded, CancelButton)->click();
+        LogInAs(QStringLiteral("QAV"));
+        WriteSetting(9, QStringLiteral("700041"));
+    }
     frmJKSP w;
     const auto& ui = w.widgets();
     nav(&w, AddButton)->click();

@@ -626,6 +626,11 @@ void TestListsWindows::rkspPicker()
     const frmGetRKSP::Choice chosen = frmGetRKSP::pick(request, &depan);
     QVERIFY(chosen.picked);
     QCOMPARE(chosen.car, m1);
+    // An agent code stored with blanks around it names the same agent.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kodeagen = ' ag1 '"));
+    script.act(choose);
+    QCOMPARE(frmGetRKSP::pick(request, &depan).car, m1);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kodeagen = 'AG1'"));
 
     // "&Tutup" after the chooser's "PENGGABUNGAN" closes the upload window too.
     request.keepCallerOnClose = false;

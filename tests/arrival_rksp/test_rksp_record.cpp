@@ -5,6 +5,7 @@
 #include "othercopyprocess.h"
 
 #include "arrival/rksp/agendarenumber.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
@@ -72,6 +73,8 @@ private slots:
     void identityNumberCutToItsField();
     void emptyOfficeIsBlanks();
     void isAgentShip();
+    void agentCodeStoredWithBlanks_data();
+    void agentCodeStoredWithBlanks();
 
     void deleteRemovesBothRows();
     void deleteIsOneTransaction();
@@ -843,6 +846,52 @@ void TestRkspRecord::isAgentShip()
         QCOMPARE(RkspRecord::ShipDraftMaximum(QStringLiteral("KAPAL CONTOH"), a, true).toInt(), fore);
         QCOMPARE(RkspRecord::ShipDraftMaximum(QStringLiteral("KAPAL CONTOH"), a, false).toInt(), aft);
     }
+}
+
+// An agent code another installation stored with blanks around it, on the
+// document or on its ship: the ship is still the agent's, the number keeps
+// the agent's office and registration, and the code stays as stored.
+void TestRkspRecord::agentCodeStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("documentAgent");
+    QTest::addColumn<QString>("shipAgent");
+    QTest::newRow("document") << QStringLiteral(" AG1 ") << QStringLiteral("AG1");
+    QTest::newRow("ship") << QStringLiteral("AG1") << QStringLiteral("AG1 ");
+    QTest::newRow("both, other letters") << QStringLiteral("ag1 ") << QStringLiteral(" AG1");
+}
+
+void TestRkspRecord::agentCodeStoredWithBlanks()
+{
+    QFETCH(QString, documentAgent);
+    QFETCH(QString, shipAgent);
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    const QString car = carOf(QStringLiteral("000123"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdagen = ?, nmagen = 'OLD'"), {documentAgent});
+    home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = ? WHERE regkapal = 'R0001'"), {shipAgent});
+
+    RkspForm f = completeSeaForm();
+    f.isNew = false;
+    f.oldCar = car;
+    f.kode = documentAgent;
+    f.kade = QStringLiteral("K2");
+    f.edited = {QStringLiteral("kade")};
+    QCOMPARE(RkspRecord::CheckRksp(f), QString());
+    QVERIFY(RkspRecord::IsAgentShip(documentAgent, QStringLiteral("KAPAL CONTOH")));
+    QCOMPARE(ShipChoices(documentAgent, true).size(), 1);
+    QVERIFY(RkspRecord::ShipByRegister(QStringLiteral("R0001"), documentAgent).found);
+
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY2(out.stored, qPrintable(out.refusal.message));
+    QCOMPARE(out.car, car);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblHeaderPKK WHERE car = ?"), {car}).toString(), documentAgent);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmagen FROM tblHeaderPKK")).toString(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT idagen FROM tblHeaderPKK")).toString(), QStringLiteral("0012345678901234"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("K2"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal WHERE regkapal = 'R0001'")).toString(), shipAgent);
 }
 
 void TestRkspRecord::deleteRemovesBothRows()

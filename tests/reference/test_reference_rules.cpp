@@ -269,6 +269,10 @@ void TestReferenceRules::agentChecks()
     QVERIFY(!AgentRules::registrationNumberFree(QStringLiteral("040300"), QStringLiteral("000012")));
     QVERIFY(AgentRules::registrationNumberFree(QStringLiteral("040100"), QStringLiteral("000012")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblShipping WHERE kodeagen = 'AG9'")).toString(), QStringLiteral("A'1"));
+    // Stored with blanks around them (another installation's): still held.
+    home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' AG9 ', kdkpbc = '040300 ', noreg = ' 000012'"));
+    QVERIFY(AgentRules::agentCodeExists(QStringLiteral("ag9")));
+    QVERIFY(!AgentRules::registrationNumberFree(QStringLiteral("040300"), QStringLiteral("000012")));
 }
 
 void TestReferenceRules::pbmIdentity_data()
@@ -331,6 +335,8 @@ void TestReferenceRules::pbmWritesAndList()
     e.nmgudang = QStringLiteral("GUDANG O'HARA");
     PbmRules::insert(e);
     QVERIFY(PbmRules::codeExists(QStringLiteral("p'1")));
+    QVERIFY(PbmRules::codeExists(QStringLiteral(" p'1 ")));
+    QVERIFY(!PbmRules::codeExists(QStringLiteral("P'")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblPBM")).toString(), QStringLiteral("0012345678901234"));
     e.nama = QStringLiteral("PT MUAT");
     QCOMPARE(PbmRules::update(e), 1);
@@ -373,6 +379,22 @@ void TestReferenceRules::aircraftRows()
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || flag, ',') FROM tblKapal")).toString(), QStringLiteral("AG1ID,AG3SG"));
     QCOMPARE(AircraftRules::update(QStringLiteral("AG2"), QStringLiteral("PK-GA"), a), 0);
     QCOMPARE(AircraftRules::remove(QStringLiteral("AG1"), QStringLiteral("PK-GA")), 1);
+
+    // An aircraft another installation stored with blanks around its agent
+    // code or register is the agent's aircraft already: no second one.
+    home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = ' AG3 ', regkapal = 'pk-ga '"));
+    a.kdagen = QStringLiteral("AG3");
+    a.nmkapal = QStringLiteral("GARUDA BARU");
+    QCOMPARE(AircraftRules::insertChecked(a), AircraftRules::agentHoldsText());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKapal")).toInt(), 1);
+    // That aircraft itself given its agent code without the blanks is no
+    // second one of the agent.
+    const qint64 row = home.scalar(QStringLiteral("SELECT rowid FROM tblKapal")).toLongLong();
+    const std::optional<BoundRowResult> moved =
+        AircraftRules::updateChecked(row, {}, {{QStringLiteral("kdagen"), QStringLiteral("AG3")}}, a, true);
+    QVERIFY(moved);
+    QCOMPARE(*moved, BoundRowResult::Written);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal")).toString(), QStringLiteral("AG3"));
 }
 
 void TestReferenceRules::berths()
@@ -410,6 +432,12 @@ void TestReferenceRules::shippingPartners()
     QCOMPARE(rows.at(0), (QStringList{"SP2", "ALFA O'NEIL", "JL B", "022", "-"}));
     QCOMPARE(rows.at(1).at(1), QStringLiteral("ZETA LINES"));
     QCOMPARE(ShippingPartnerRules::remove(QStringLiteral("SP2")), 1);
+    // A code another installation stored with blanks around it: the typed
+    // code is that partner, changed, not a second one beside it.
+    home.exec(QStringLiteral("UPDATE tbl_shipping SET kode = ' sp1 '"));
+    QCOMPARE(ShippingPartnerRules::saveTyped({"SP1", "ZETA BARU", "JL D", "024", "y"}, false), BoundRowResult::ChangedElsewhere);
+    QVERIFY(!ShippingPartnerRules::save({"SP1", "ZETA BARU", "JL D", "024", "y"}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) || partner FROM tbl_shipping")).toString(), QStringLiteral("1ZETA BARU"));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceRules)

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void rkspReaderTakesOneArrivalRowPerCar();
     void arrivalRowsHeldWithoutTheirHeaderKeepTheirCar();
     void carSpelledInOtherCasesIsOneDocument();
+    void numbersHeldWithBlanksAroundThem();
 };
 
 void TestJkspBackupFile::writesTheGoldenFile()
@@ -386,6 +387,36 @@ void TestJkspBackupFile::carSpelledInOtherCasesIsOneDocument()
         QCOMPARE(r.added, 2);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'ab1'").toInt(), 1);
     }
+}
+
+// A document (and arrival row) another installation stored with blanks
+// around its number is the one the file brings: held, not added beside it;
+// a new arrival row of it goes in under the number as the document holds it.
+void TestJkspBackupFile::numbersHeldWithBlanksAroundThem()
+{
+    {
+        TestHome home;
+        addDocument(home, " JK1 ", "000010", "957", "05", "ARR1 ");
+        const QByteArray file = "JK1|000010|05/03/2024|040300||957|04/03/2024|9:30|\r\n<->\r\n"
+                                "JK1|ARR1|06/03/2024|\r\nJK1|ARR2|06/03/2024|\r\n";
+        const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "x_JKSP_Bkp.txt"), JkspBackup::Kind::Jksp);
+        QCOMPARE(r.skipped, 2);
+        QCOMPARE(r.added, 1);
+        QCOMPARE(r.otherKind, QStringList());
+        QCOMPARE(r.withoutHeader, QStringList());
+        QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString(" JK1 "));
+        QCOMPARE(home.scalar("SELECT group_concat(x, ',') FROM (SELECT car || '/' || nodatang AS x FROM tblDetilPKK "
+                             "ORDER BY nodatang)").toString(),
+                 QString(" JK1 /ARR1 , JK1 /ARR2"));
+    }
+    // The RKSP reader: the document's one arrival row is held already.
+    TestHome rksp;
+    addDocument(rksp, "RK1 ", "000001", "781", "05", "000001");
+    const QByteArray rkspFile = "RK1|000001|05/03/2024|040300||781|04/03/2024|9:30|\r\n<->\r\nRK1|000001|06/03/2024|\r\n";
+    const JkspRestoreResult again = JkspBackup::restore(JkspBackupFile::read(rkspFile, "r_JKSP_Bkp.txt"), JkspBackup::Kind::Rksp);
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.skipped, 2);
+    QCOMPARE(rksp.scalar("SELECT count(*) FROM tblHeaderPKK").toInt() + rksp.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestJkspBackupFile)

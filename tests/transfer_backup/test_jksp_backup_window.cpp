@@ -426,11 +426,15 @@ void TestJkspBackupWindow::paddedArrivalNumberIsTheRowBackedUp()
     w.cmdProses_Click();
     QCOMPARE(script.count(), 2);
     QCOMPARE(home.scalar("SELECT group_concat(nodatang || '/' || novoy) FROM tblDetilPKK").toString(), QString("ARR1/V09"));
-    // The file brings back the row that left, as it stood.
+    // The file's row has the number of the row that stayed, but for the
+    // blank after it: the document holds that arrival, and the restore says
+    // so instead of storing the arrival a second time.
     script.clear();
     script.answer(home.file("b_JKSP_Bkp.txt"));
     w.cmd_Restore_Click();
-    QCOMPARE(rows(home.db(), "tblDetilPKK"), before);
+    QCOMPARE(script.last().prompt, QString("0 baris ditambahkan, 2 baris sudah ada dan dilewati."));
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang || '/' || novoy) FROM tblDetilPKK").toString(), QString("ARR1/V09"));
+    QCOMPARE(before.size(), 2);
 }
 
 QTEST_MAIN(TestJkspBackupWindow)

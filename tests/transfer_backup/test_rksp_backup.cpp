@@ -32,6 +32,8 @@ private Q_SLOTS:
     void laterBackupKeepsRowsOfEarlierRuns();
     void restoreLeavesAJkspOfTheSameCarAlone();
     void restoreLeavesArrivalRowsHeldWithoutTheirHeader();
+    void restoreLeavesADocumentHeldWithBlanksAroundItsNumber_data();
+    void restoreLeavesADocumentHeldWithBlanksAroundItsNumber();
     void documentWithTwoArrivalRows();
 };
 
@@ -328,6 +330,41 @@ void TestRkspBackup::restoreLeavesArrivalRowsHeldWithoutTheirHeader()
     QCOMPARE(r.copied, 0);
     QCOMPARE(r.deleted, 0);
     QCOMPARE(r.withoutHeader, QStringList{"CAR1"});
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
+    QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), inBackup);
+}
+
+void TestRkspBackup::restoreLeavesADocumentHeldWithBlanksAroundItsNumber_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("otherKind");
+    QTest::newRow("header") << "INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (' CAR1 ', '781', '00')" << false;
+    QTest::newRow("arrival row") << "INSERT INTO tblDetilPKK (car, nodatang, note1) VALUES ('CAR1', '000001 ', 'LAMA')"
+                                 << false;
+    QTest::newRow("a JKSP's header") << "INSERT INTO tblHeaderPKK (car, kddok, status) VALUES ('car1 ', '957', '00')" << true;
+}
+
+// A document the working database holds under its number with blanks
+// around it (an older database's), or one of its arrival rows so: nothing
+// is put back beside it, and the backup keeps it whole.
+void TestRkspBackup::restoreLeavesADocumentHeldWithBlanksAroundItsNumber()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, otherKind);
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    RkspBackup::backup({{"CAR1", "000001"}}, true);
+    QSqlDatabase bk = backup();
+    const QStringList inBackup = rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK");
+    if (held.contains("tblDetilPKK"))
+        home.exec("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES ('CAR1', '781', '00')");
+    home.exec(held);
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}}, true);
+    QCOMPARE(r.copied, 0);
+    QCOMPARE(r.deleted, 0);
+    QCOMPARE(r.otherKind.size() + r.kept.size(), 1);
+    QCOMPARE(r.otherKind.size(), otherKind ? 1 : 0);
     QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), before);
     QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), inBackup);
 }

@@ -253,7 +253,8 @@ void frmJKSP::setMode(Mode mode)
         box->setReadOnly(!entry);
     ui->txtNoaju->setReadOnly(mode != Mode::Adding);
     ui->dtpTgaju->setEnabled(mode == Mode::Adding);
-    ui->txtKode->setReadOnly(!entry || mKdagen != kAllAgents);
+    // The all-agents code as the RKSP window reads it, blanks around it aside.
+    ui->txtKode->setReadOnly(!entry || mKdagen.trimmed() != kAllAgents);
     SetComboLocked(ui->cboModa, !entry);
     SetComboLocked(ui->cboNmkapal, !entry);
     SetButtonBarEntry(cmdNavigasi, entry);
@@ -440,7 +441,7 @@ void frmJKSP::AddNewDocument()
         ShowErrorMessage(e);
     }
     ui->dtpTgaju->setDate(QDate::currentDate());
-    if (mKdagen != kAllAgents) {
+    if (mKdagen.trimmed() != kAllAgents) {
         ui->txtKode->setText(mKdagen);
         ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), mKdagen));
         const QString informer = DescribeCode(QStringLiteral("Pemberitahu"), mKdagen);

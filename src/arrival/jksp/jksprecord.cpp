@@ -136,7 +136,9 @@ QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
 
 QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)
 {
-    return DescribeCode(QStringLiteral("OffCode"), agent) + DescribeCode(QStringLiteral("Noreg"), agent)
+    // An agent code stored with blanks around it names the same agent.
+    const QString code = agent.trimmed();
+    return DescribeCode(QStringLiteral("OffCode"), code) + DescribeCode(QStringLiteral("Noreg"), code)
         + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
 }
 
@@ -212,10 +214,14 @@ QString JkspRecord::ShipName(const QString& shipText)
 bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipKey key = shipKey(shipText);
+    // Compared without the blanks another installation or an older database
+    // stored around the agent code, register or name, on either side.
     const QString sql = key.byRegister
-        ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
-        : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-    return Database::exec(sql, {TextOrEmpty(agent), TextOrEmpty(key.value)}).next();
+        ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                         "AND trim(regkapal) = ? COLLATE NOCASE")
+        : QStringLiteral("SELECT kdagen FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                         "AND trim(nmkapal) = ? COLLATE NOCASE");
+    return Database::exec(sql, {agent.trimmed(), key.value.trimmed()}).next();
 }
 
 std::optional<QSqlRecord> JkspRecord::FindShip(const QString& agent, const QString& shipText)
@@ -224,9 +230,11 @@ std::optional<QSqlRecord> JkspRecord::FindShip(const QString& agent, const QStri
     // An older database can hold one register (or name) for the ships of two
     // agents: the agent's own ship is the one chosen.
     QSqlQuery q = Database::exec(key.byRegister
-                                     ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1")
-                                     : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"),
-                                 {TextOrEmpty(key.value), TextOrEmpty(agent)});
+                                     ? QStringLiteral("SELECT * FROM tblKapal WHERE trim(regkapal) = ? COLLATE NOCASE "
+                                                      "ORDER BY trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1")
+                                     : QStringLiteral("SELECT * FROM tblKapal WHERE trim(nmkapal) = ? COLLATE NOCASE "
+                                                      "ORDER BY trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1"),
+                                 {key.value.trimmed(), agent.trimmed()});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -242,9 +250,9 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
         {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
         {QStringLiteral("kddok"), DocumentKind()},
         {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
-        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode, notices)},
-        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode, notices)},
-        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode, notices)},
+        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode.trimmed(), notices)},
+        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode.trimmed(), notices)},
+        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode.trimmed(), notices)},
         {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
         {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
         {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
@@ -314,9 +322,9 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
         {QStringLiteral("haluan"), number("haluan", f.haluan)},
         {QStringLiteral("buritan"), number("buritan", f.buritan)},
         {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
-        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode, notices)},
-        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode, notices)},
-        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode, notices)},
+        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode.trimmed(), notices)},
+        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode.trimmed(), notices)},
+        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode.trimmed(), notices)},
         {QStringLiteral("regkapal"), TextOrEmpty(regkapal)},
         {QStringLiteral("flagvoy"), TextOrEmpty(flagvoy)},
         {QStringLiteral("nmnahkoda"), TextOrEmpty(nmnahkoda)},
@@ -335,7 +343,7 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
     // to write: the document keeps the identity, name and address it was
     // stored with. An agent the clerk chose is written with its own.
     const bool agentKnown = f.edited.contains(QStringLiteral("kdagen"))
-        || Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {TextOrEmpty(f.kode)}).next();
+        || Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {f.kode.trimmed()}).next();
     static const QSet<QString> fromAgent = {QStringLiteral("idagen"), QStringLiteral("nmagen"), QStringLiteral("almagen")};
     QVariantMap changes;
     for (const auto& [column, value] : h)

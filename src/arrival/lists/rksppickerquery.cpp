@@ -161,7 +161,9 @@ bool RkspPickerQuery::agentRegistered(const QString& code)
     QSqlQuery q(Database::main());
     if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
         Database::raise(q.lastError());
-    q.addBindValue(code);
+    // An agent code another installation stored with blanks around it is
+    // the agent's.
+    q.addBindValue(code.trimmed());
     if (!q.exec())
         Database::raise(q.lastError());
     return q.next();

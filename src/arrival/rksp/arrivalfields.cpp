@@ -107,9 +107,11 @@ QStringList ShipChoices(const QString& agent, bool byName)
 {
     QString sql = QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal");
     QVariantList binds;
+    // The agent's ships whatever blanks another installation stored around
+    // the agent code, on the ship's side or the document's.
     if (!agent.isNull()) {
-        sql += QStringLiteral(" WHERE kdagen = ?");
-        binds << agent;
+        sql += QStringLiteral(" WHERE trim(kdagen) = ? COLLATE NOCASE");
+        binds << agent.trimmed();
     }
     if (byName)
         sql += QStringLiteral(" ORDER BY nmkapal");

@@ -116,7 +116,10 @@ QString RkspRecord::TakeAgendaNumber()
 
 QString RkspRecord::CarPrefix(const QString& agent)
 {
-    return RkspGetData::GetData(QStringLiteral("OffCode"), agent) + RkspGetData::GetData(QStringLiteral("Noreg"), agent);
+    // An agent code another installation stored with blanks around it names
+    // the same agent: its office and registration still make the number.
+    const QString code = agent.trimmed();
+    return RkspGetData::GetData(QStringLiteral("OffCode"), code) + RkspGetData::GetData(QStringLiteral("Noreg"), code);
 }
 
 QString RkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)
@@ -171,10 +174,15 @@ double RkspRecord::BoxNumber(const QString& box)
 bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipText st = ParseShipText(shipText);
+    // The agent code, register and name compared without the blanks another
+    // installation or an older database stored around them, on the
+    // document's side and the ship's alike: it is still the agent's ship.
     const QString sql = st.hasRegister
-        ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
-        : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-    return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
+        ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                         "AND trim(regkapal) = ? COLLATE NOCASE")
+        : QStringLiteral("SELECT regkapal FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                         "AND trim(nmkapal) = ? COLLATE NOCASE");
+    return Database::exec(sql, {agent.trimmed(), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
 }
 
 namespace {
@@ -333,9 +341,9 @@ Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime
           << qMakePair(QStringLiteral("tgaju"), RkspRecord::DbDateValue(f.tgaju));
     h << qMakePair(QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc))
       << qMakePair(QStringLiteral("kdagen"), TextOrEmpty(f.kode))
-      << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode, notices)))
-      << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode, notices)))
-      << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode, notices)))
+      << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode.trimmed(), notices)))
+      << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode.trimmed(), notices)))
+      << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode.trimmed(), notices)))
       << qMakePair(QStringLiteral("pelasal"), TextOrEmpty(f.pelasal))
       << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
       << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
@@ -826,10 +834,10 @@ RkspRecord::ShipRow RkspRecord::ShipByRegister(const QString& regkapal, const QS
     QSqlQuery q(Database::main());
     // An older database can hold one register for the ships of two agents:
     // the agent's own ship is the one chosen.
-    q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ? "
-                             "ORDER BY kdagen = ? DESC, rowid LIMIT 1"));
-    q.addBindValue(regkapal);
-    q.addBindValue(TextOrEmpty(agent));
+    q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE trim(regkapal) = ? COLLATE NOCASE "
+                             "ORDER BY trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1"));
+    q.addBindValue(regkapal.trimmed());
+    q.addBindValue(agent.trimmed());
     if (!q.exec())
         Database::raise(q.lastError(), QStringLiteral("FillShipData"));
     ShipRow row;
@@ -847,10 +855,12 @@ QVariant RkspRecord::ShipDraftMaximum(const QString& name, const QString& agent,
 {
     QSqlQuery q(Database::main());
     // Of two agents' ships of one name (an older database), the agent's own.
-    q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1")
-                   : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ? ORDER BY kdagen = ? DESC, rowid LIMIT 1"));
+    q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ? "
+                                    "ORDER BY trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1")
+                   : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ? "
+                                    "ORDER BY trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1"));
     q.addBindValue(name);
-    q.addBindValue(TextOrEmpty(agent));
+    q.addBindValue(agent.trimmed());
     if (!q.exec())
         Database::raise(q.lastError(), QStringLiteral("Draft"));
     if (!q.next())

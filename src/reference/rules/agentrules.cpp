@@ -77,12 +77,18 @@ bool AgentRules::encode(const QString& kindText, const QString& n, QString* kdnp
 
 bool AgentRules::agentCodeExists(const QString& kodeagen)
 {
-    return RefSql::exists(QStringLiteral("SELECT kodeagen FROM tblShipping WHERE kodeagen = ?"), {kodeagen});
+    // A code another installation stored with blanks around it is the same
+    // agent: the documents find their agent by the code without them.
+    return RefSql::exists(QStringLiteral("SELECT kodeagen FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"),
+                          {kodeagen});
 }
 
 bool AgentRules::registrationNumberFree(const QString& kdkpbc, const QString& noreg)
 {
-    return !RefSql::exists(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kdkpbc = ? AND noreg = ?"),
+    // So is an office and registration number stored so: both would begin
+    // the document numbers of two agents alike.
+    return !RefSql::exists(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE trim(kdkpbc) = trim(?) COLLATE NOCASE "
+                                          "AND trim(noreg) = trim(?) COLLATE NOCASE"),
                            {kdkpbc, noreg});
 }
 

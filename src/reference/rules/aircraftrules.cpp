@@ -25,11 +25,15 @@ QString AircraftRules::check(const AircraftEntry& e, bool isNew)
     return QString();
 }
 
-bool AircraftRules::agentHolds(const QString& kdagen, const QString& regkapal)
+bool AircraftRules::agentHolds(const QString& kdagen, const QString& regkapal, std::optional<qint64> exceptRow)
 {
     // A second aircraft of one agent and registration could not be told
-    // apart from the first by the statements that name the two.
-    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
+    // apart from the first by the statements that name the two. An agent
+    // code or register another installation stored with blanks around it is
+    // the same agent's same aircraft.
+    return RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE trim(kdagen) = ? COLLATE NOCASE "
+                                         "AND trim(regkapal) = ? COLLATE NOCASE AND rowid <> ?"),
+                          {kdagen.trimmed(), regkapal.trimmed(), exceptRow ? QVariant(*exceptRow) : QVariant(-1)});
 }
 
 QString AircraftRules::agentHoldsText()
@@ -62,7 +66,7 @@ std::optional<BoundRowResult> AircraftRules::updateChecked(qint64 row, const QVa
                                                            bool movedAgent)
 {
     Transaction tx;
-    if (movedAgent && agentHolds(e.kdagen, e.regkapal))
+    if (movedAgent && agentHolds(e.kdagen, e.regkapal, row))
         return std::nullopt;
     const BoundRowResult result = WriteBoundRow({QStringLiteral("tblKapal"), QStringLiteral("rowid = ?"), {row}, shown, changes});
     if (result == BoundRowResult::Written)

@@ -24,7 +24,8 @@ public:
     static QString check(const AircraftEntry& e, bool isNew);
     // Whether the agent holds an aircraft of the registration, and the
     // refusal of a second one.
-    static bool agentHolds(const QString& kdagen, const QString& regkapal);
+    // exceptRow: the aircraft being changed, which does not count.
+    static bool agentHolds(const QString& kdagen, const QString& regkapal, std::optional<qint64> exceptRow = std::nullopt);
     static QString agentHoldsText();
     static void insert(const AircraftEntry& e);
     // check() and insert() of a new aircraft in one transaction (another

@@ -72,7 +72,11 @@ QString PbmRules::check(const PbmEntry& e, bool identityTyped)
 
 bool PbmRules::codeExists(const QString& kode)
 {
-    return RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPBM WHERE kode = ?"), {kode}).toInt() != 0;
+    // A code another installation stored with blanks around it is the same
+    // stevedore.
+    return RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblPBM WHERE trim(kode) = trim(?) COLLATE NOCASE"), {kode})
+               .toInt()
+        != 0;
 }
 
 void PbmRules::insert(const PbmEntry& e)

@@ -24,8 +24,12 @@ bool ShippingPartnerRules::save(const QStringList& f)
 {
     // The code's partner, the first of two an older database may hold under
     // one code: the other keeps its own columns.
+    // A code another installation stored with blanks around it is the same
+    // code; a row stored as typed comes first.
     const QVariantMap first = RefSql::firstRow(
-        QStringLiteral("SELECT rowid FROM tbl_shipping WHERE kode = ? ORDER BY rowid"), {f.value(0)});
+        QStringLiteral("SELECT rowid FROM tbl_shipping WHERE trim(kode) = trim(?) COLLATE NOCASE "
+                       "ORDER BY kode = ? DESC, rowid"),
+        {f.value(0), f.value(0)});
     if (!first.isEmpty()) {
         RefSql::write(QStringLiteral("UPDATE tbl_shipping SET kode = ?, partner = ?, alamat = ?, telpon = ?, keterangan = ? "
                                      "WHERE rowid = ?"),
@@ -41,7 +45,9 @@ BoundRowResult ShippingPartnerRules::saveTyped(const QStringList& f, bool listed
 {
     // The write lock first: the code is looked up, then written.
     Transaction tx;
-    if (!listed && RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE kode = ?"), {f.value(0)}))
+    if (!listed
+        && RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE trim(kode) = trim(?) COLLATE NOCASE"),
+                          {f.value(0)}))
         return BoundRowResult::ChangedElsewhere;
     save(f);
     tx.commit();

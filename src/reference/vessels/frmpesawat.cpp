@@ -256,7 +256,7 @@ void frmPesawat::Simpan()
             // number (checked where it is written).
             const std::optional<BoundRowResult> result = AircraftRules::updateChecked(
                 m_shownRow, m_bound->stored(), m_bound->changes(), e,
-                e.kdagen.compare(m_originalAgent, Qt::CaseInsensitive) != 0);
+                e.kdagen.trimmed().compare(m_originalAgent.trimmed(), Qt::CaseInsensitive) != 0);
             if (!result) {
                 RefUi::info(AircraftRules::agentHoldsText());
                 return;

@@ -330,18 +330,19 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
 {
     JkspRestoreResult result;
     Transaction t;
-    // A document's car as the database compares it, without regard to case:
-    // its header and arrival lines may spell it in other cases.
-    const auto same = [](const QString& car) { return car.toUpper(); };
+    // A document's car as the database compares it, without regard to case
+    // and without the blanks another installation or an older database
+    // stored around it: its header and arrival lines may spell it so.
+    const auto same = [](const QString& car) { return car.trimmed().toUpper(); };
     // The keys of the lines read so far: a later line with one of them is
     // the same row again, whether it was added or held already.
     QSet<QString> seen;
     const auto repeat = [&seen, &result](const QString& key) {
-        if (seen.contains(key.toUpper())) {
+        if (seen.contains(key)) {
             ++result.repeated;
             return true;
         }
-        seen.insert(key.toUpper());
+        seen.insert(key);
         return false;
     };
     // The kind of each document, as the file's header line gives it; a car
@@ -351,14 +352,29 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     for (const JkspBackupLine& l : content.headers)
         if (!l.values.value(0).trimmed().isEmpty() && !kinds.contains(same(l.values[0])))
             kinds.insert(same(l.values[0]), l.values.value(5).trimmed());
+    // The header a car names, as the database holds it: its number is
+    // found without the blanks around it, as everywhere else.
+    struct HeldHeader
+    {
+        QString car;
+        QString kddok;
+    };
+    const auto heldHeader = [](const QString& car) -> std::optional<HeldHeader> {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT car, ifnull(kddok, '') FROM tblHeaderPKK "
+                                                    "WHERE trim(car) = trim(?) COLLATE NOCASE ORDER BY car = ? DESC, rowid"),
+                                     {car, car});
+        if (!q.next())
+            return std::nullopt;
+        return HeldHeader{q.value(0).toString(), q.value(1).toString()};
+    };
     // A car the database holds as a document of another kind keeps it as
     // it is: nothing of the file's document goes under it.
     QSet<QString> otherKind;
     const auto ofOtherKind = [&](const QString& car) {
         if (otherKind.contains(same(car)))
             return true;
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT ifnull(kddok, '') FROM tblHeaderPKK WHERE car = ?"), {car});
-        if (!q.next() || q.value(0).toString().trimmed() == kinds.value(same(car), readerKind))
+        const std::optional<HeldHeader> held = heldHeader(car);
+        if (!held || held->kddok.trimmed() == kinds.value(same(car), readerKind))
             return false;
         otherKind.insert(same(car));
         result.otherKind << car;
@@ -373,8 +389,9 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         const auto known = rowsWithoutHeader.constFind(same(car));
         if (known != rowsWithoutHeader.constEnd())
             return *known;
-        const bool orphans = !anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car})
-                             && anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car});
+        const bool orphans = !heldHeader(car)
+                             && anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"),
+                                       {car});
         rowsWithoutHeader.insert(same(car), orphans);
         if (orphans)
             result.withoutHeader << car;
@@ -383,11 +400,11 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
-        if (repeat(QStringLiteral("H|") + l.values[0]))
+        if (repeat(QStringLiteral("H|") + same(l.values[0])))
             continue;
         if (ofOtherKind(l.values[0]) || heldWithoutHeader(l.values[0]))
             continue;
-        if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
+        if (heldHeader(l.values[0])) {
             ++result.skipped;
             continue;
         }
@@ -397,21 +414,30 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     for (const JkspBackupLine& l : content.details) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
-        const QString key = kind == Kind::Rksp ? QStringLiteral("D|") + l.values[0]
-                                               : QStringLiteral("D|") + l.values[0] + u'|' + l.values.value(1);
+        const QString nodatang = l.values.value(1).trimmed().toUpper();
+        const QString key = kind == Kind::Rksp ? QStringLiteral("D|") + same(l.values[0])
+                                               : QStringLiteral("D|") + same(l.values[0]) + u'|' + nodatang;
         if (repeat(key))
             continue;
         if (ofOtherKind(l.values[0]) || heldWithoutHeader(l.values[0]))
             continue;
         const bool there = kind == Kind::Rksp
-                               ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})
-                               : anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                               ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"),
+                                        {l.values[0]})
+                               : anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                                       "AND trim(ifnull(nodatang, '')) = trim(?) COLLATE NOCASE"),
                                         {l.values[0], l.values.value(1)});
         if (there) {
             ++result.skipped;
             continue;
         }
-        insertLine(QStringLiteral("tblDetilPKK"), l, QStringLiteral("tblDetilPKK"));
+        // A new arrival row joins its document under the number the
+        // document is stored with, blanks and all: the windows and files
+        // find a document's rows by it.
+        JkspBackupLine row = l;
+        if (const std::optional<HeldHeader> held = heldHeader(l.values[0]))
+            row.values[0] = held->car;
+        insertLine(QStringLiteral("tblDetilPKK"), row, QStringLiteral("tblDetilPKK"));
         ++result.added;
     }
     t.commit();

@@ -174,17 +174,37 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             if (documentDone && std::uncaught_exceptions() == 0)
                 documentDone();
         });
-        // The header's key is car alone. A JKSP under the same car is
-        // another document: no arrival row of this one goes under it.
-        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND ifnull(kddok, '') <> '781'"), {car})) {
+        // The header's key is car alone. A JKSP under the same car (blanks
+        // around it aside, as the car is compared everywhere) is another
+        // document: no arrival row of this one goes under it.
+        if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                  "AND ifnull(kddok, '') <> '781'"),
+                   {car})) {
             result.otherKind << car;
             continue;
         }
         const bool headerHere = exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car});
+        // The document, or one of its chosen arrival rows, held here under
+        // its number with other blanks around it (an older database's): put
+        // back beside it, it would be there twice; under it, its rows would
+        // not be the backup's. It stays whole in the backup, named.
+        bool heldOtherwise = !headerHere
+            && exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE"), {car});
+        for (const RkspChoice& c : arrivals.value(car))
+            heldOtherwise = heldOtherwise
+                || (!exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, c.nodatang})
+                    && exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                             "AND trim(nodatang) = trim(?) COLLATE NOCASE"),
+                              {car, c.nodatang}));
+        if (heldOtherwise) {
+            result.kept << car;
+            continue;
+        }
         // Arrival rows of the car that no header holds (an older database
         // left them) would join the header put back and go out in its
         // message: the document stays whole in the backup, named.
-        if (!headerHere && exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ?"), {car})) {
+        if (!headerHere
+            && exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE"), {car})) {
             result.withoutHeader << car;
             continue;
         }
