@@ -69,7 +69,7 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
             try {
                 leave(b);
             } catch (const KavError& e) {
-                ShowErrorMessage(e);
+                fieldError(e);
             }
         }
         break;
@@ -93,7 +93,7 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
                 try {
                     keyUp(b, k->key());
                 } catch (const KavError& e) {
-                    ShowErrorMessage(e);
+                    fieldError(e);
                 }
             }
         }
@@ -102,6 +102,17 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPPKBD::fieldError(const KavError& e)
+{
+    // An estimate the stored tariffs or dates cannot give is told in words;
+    // the estimate shown stands.
+    if (const auto* unpriced = dynamic_cast<const PpkbUnpriced*>(&e)) {
+        info(unpriced->description(), MBoxIcon::Information);
+        return;
+    }
+    ShowErrorMessage(e);
 }
 
 void frmPPKBD::resizeEvent(QResizeEvent* event)
@@ -558,7 +569,7 @@ void frmPPKBD::satairClicked()
         }
         waterEstimateRefresh();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        fieldError(e);
     }
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 #include <QString>
 
+#include "platform/kaverror.h"
 #include "ppkb/record/ppkbform.h"
+
+// An estimate that cannot be priced from what is stored (a tariff cell
+// without a number, a predecessor whose berth dates cannot be read): its
+// description says which and what to do; the window tells it in an
+// information box and leaves the estimate as it stood.
+class PpkbUnpriced : public KavError
+{
+public:
+    explicit PpkbUnpriced(const QString& text) : KavError(RuntimeError::kTypeMismatch, text, QStringLiteral("PPKB")) {}
+};
 
 // Advance-payment estimates of a PPKB from the port tariffs (tblUSD, tblIDR,
 // tblTarifAir): the ship's charges by GT band and days of stay, fresh water
 // by ton and medium, the extension of a stay, their total, and the estimate
 // texts the window shows. Nothing is reported: a missing band or tariff row
-// prices 0. Database errors reach the caller as KavError.
+// prices 0. A tariff cell without a number, or a predecessor's berth dates
+// that cannot be read, is PpkbUnpriced; database errors reach the caller as
+// KavError.
 class PpkbEstimate
 {
 public:

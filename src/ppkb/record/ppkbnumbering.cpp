@@ -107,10 +107,15 @@ QString PpkbNumbering::KodeJenisOfStored(const QString& kind, const QString& mov
         for (const char* w : words)
             if (text.trimmed().compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(w);
-        return text;
+        return QString();
     };
-    return GetKodeJenisPPKB(word(kind, {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"}),
-                            word(movement, {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"}));
+    const QString k = word(kind, {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"});
+    const QString m = word(movement, {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"});
+    // A kind or movement that is none of the words (Null, empty, a word of
+    // elsewhere) tells no code: not read as a cancellation or a departure.
+    if (k.isEmpty() || m.isEmpty())
+        return QString();
+    return GetKodeJenisPPKB(k, m);
 }
 
 void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& movement)
@@ -145,6 +150,11 @@ void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
     // document without a register number has no ship: ship rows with a
     // blank register are not its ship.
     if (regkapal.trimmed().isEmpty())
+        return;
+    // No code to give (a document's Null or empty cycle code, brought from
+    // elsewhere): the ship keeps the code it holds rather than a Null that
+    // offers it for no document at all.
+    if (code.trimmed().isEmpty())
         return;
     Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
                    {code, regkapal});
