@@ -1584,8 +1584,9 @@ void TestPpkbCore::unpricedEstimateIsToldInWords()
                      "perkiraan biaya perpanjangan tidak dihitung.\r\nLengkapi tanggal (dd-mm-yyyy) dan jam (HH:mm) "
                      "itu pada dokumen AG1-000001, lalu isi lagi tanggal/jam tambat dokumen ini."));
     QCOMPARE(f.lblUperKapal, shown.lblUperKapal);
-    // The chain's start in another form, in the document the walk ends at.
-    h.exec("UPDATE tblHeaderPPKB SET tgtambat2 = '04-03-2024', jamtambat2 = '08:00', jnsppkb = 'Perpanjangan', "
+    // The chain's start in another form, in the document the walk ends at
+    // (past an extension stored in other letters).
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat2 = '04-03-2024', jamtambat2 = '08:00', jnsppkb = ' PERPANJANGAN', "
            "noeksppkb = 'P00'");
     addDocument(h, "AG1-000000", "P00", QVariant(), "09");
     h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '20240301' WHERE noaju = 'AG1-000000'");

@@ -2884,8 +2884,9 @@ void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode()
     QCOMPARE(h.scalar(stored).toString(), before);
 }
 
-// An extension whose predecessor requests no berth (as its follow-up copy
-// left it), and water whose tariff cell is empty: leaving the berth end or
+// An extension (its kind stored in capitals, as the files read it) whose
+// predecessor requests no berth (as its follow-up copy left it), and water
+// whose tariff cell is empty: leaving the berth end or
 // choosing the medium tells in words what is missing, not a runtime error,
 // and the estimates shown stand.
 void TestPpkbWindow::unpricedEstimateIsToldInWords()
@@ -2894,8 +2895,9 @@ void TestPpkbWindow::unpricedEstimateIsToldInWords()
     fixture(h);
     h.exec("INSERT INTO tblTarifAir VALUES ('IDR', 'Pipa', 'Semua', NULL)");
     addDocument(h, "AG1-000010", "05", "noppkb = 'P10'");
+    // The extension as another installation stored its kind: in capitals.
     addDocument(h, "AG1-000011", "00",
-                "jnsppkb = 'Perpanjangan', jnsgerak = 'Dalam Pelabuhan', noeksppkb = 'P10', noajuasal = 'AG1-000010', "
+                "jnsppkb = 'PERPANJANGAN', jnsgerak = 'Dalam Pelabuhan', noeksppkb = 'P10', noajuasal = 'AG1-000010', "
                 "gtkapal = 1234.5, uperkapal = 5, uperair = 7, lokasi = 'DERMAGA A'");
     frmPPKBD w;
     const auto& ui = w.widgets();

@@ -524,7 +524,9 @@ void frmPPKBD::berthPeriodCheck(bool fromStart, QLineEdit* left)
 
 void frmPPKBD::shipEstimateRefresh()
 {
-    if (ui->cboJnsPPKB->currentText() == QLatin1String("Perpanjangan")) {
+    // An extension stored by another installation in other letters is an
+    // extension all the same: its file tells the port so.
+    if (PpkbEstimate::IsExtension(ui->cboJnsPPKB->currentText())) {
         PpkbForm f = form();
         PpkbEstimate::GetUperPerpanjangan(f);
         setUperKapal(f.lblUperKapal);

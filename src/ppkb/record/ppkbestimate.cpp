@@ -128,6 +128,11 @@ double PpkbEstimate::GetUperAir(const QString& jnsNavigasi, const QString& media
     return price;
 }
 
+bool PpkbEstimate::IsExtension(const QString& kind)
+{
+    return kind.trimmed().compare(QLatin1String("Perpanjangan"), Qt::CaseInsensitive) == 0;
+}
+
 double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
 {
     const qint16 days = DaysBetween(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
@@ -180,7 +185,7 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
 
     // Walk back to the first document that is not an extension; a chain
     // that comes round to a document already seen ends there.
-    while (kind == QLatin1String("Perpanjangan")) {
+    while (IsExtension(kind)) {
         if (previous.trimmed().isEmpty() && madeFrom.trimmed().isEmpty())
             break;
         QSqlQuery w = predecessor(previous, madeFrom, QStringLiteral("jnsppkb, noeksppkb, tgtambat1, jamtambat1, "

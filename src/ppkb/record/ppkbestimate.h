@@ -33,6 +33,11 @@ public:
     static double GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
                              const QString& stsNavigasiText);
 
+    // Whether a kind as stored is an extension ("Perpanjangan"): trimmed, in
+    // any letter case, as the files read it (another installation's
+    // "PERPANJANGAN" is an extension there too).
+    static bool IsExtension(const QString& kind);
+
     // The ship estimate of the form's berth request, as the berth boxes
     // compute it.
     static double UperKapalOfForm(const PpkbForm& form);
