@@ -143,6 +143,11 @@ void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& move
 
 void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
 {
+    // No code to give (a document's Null or empty cycle code, brought from
+    // elsewhere): the ship keeps the code it holds rather than a Null that
+    // offers it for no document at all.
+    if (code.trimmed().isEmpty())
+        return;
     // Every ship row of the register number. The document holds the register
     // as the window showed it, without the blanks an older ship row may
     // carry around it: such a row is the document's ship all the same. Letter
@@ -150,11 +155,6 @@ void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
     // document without a register number has no ship: ship rows with a
     // blank register are not its ship.
     if (regkapal.trimmed().isEmpty())
-        return;
-    // No code to give (a document's Null or empty cycle code, brought from
-    // elsewhere): the ship keeps the code it holds rather than a Null that
-    // offers it for no document at all.
-    if (code.trimmed().isEmpty())
         return;
     Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE trim(regkapal) = trim(?) COLLATE NOCASE"),
                    {code, regkapal});
