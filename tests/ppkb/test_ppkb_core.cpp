@@ -1571,6 +1571,16 @@ void TestPpkbCore::unpricedEstimateIsToldInWords()
                      "kotak ini."));
     QVERIFY(told([] { PpkbEstimate::GetUperAir("2", "Tongkang", 20, "", "Reguler"); }).contains("(\"abc\")"));
 
+    // A berth end typed a century off: too long a stay to count in days.
+    PpkbForm century = completeForm();
+    century.txtTgtambat2 = QStringLiteral("04-03-2124");
+    QCOMPARE(told([&century] { PpkbEstimate::UperKapalOfForm(century); }),
+             QString("Lama tambat dari 02-03-2024 09:00 sampai 04-03-2124 09:00 terlalu panjang untuk dihitung; "
+                     "perkiraan biaya tidak dihitung.\r\nPeriksa tahun tanggal tambat, lalu isi lagi tanggal/jam "
+                     "tambat."));
+    century.txtTgtambat1 = QStringLiteral("02-03-2124");
+    QVERIFY(PpkbCheck::CekWaktuTambat(century).isEmpty());  // after the anchorage, counted without overflow
+
     // The extension AG1-000002 of P01, whose berth end is stored empty.
     addDocument(h, "AG1-000001", "P01", QVariant(), "09");
     h.exec("UPDATE tblHeaderPPKB SET tgtambat2 = '', jamtambat2 = NULL");

@@ -532,7 +532,7 @@ void frmPPKBD::shipEstimateRefresh()
         setUperKapal(f.lblUperKapal);
         return;
     }
-    const qint16 days = DaysBetween(ui->txtTgtambat1->text(), ui->txtTambat1->text(), ui->txtTgtambat2->text(),
+    const qint16 days = PpkbEstimate::StayDays(ui->txtTgtambat1->text(), ui->txtTambat1->text(), ui->txtTgtambat2->text(),
                                     ui->txtTambat2->text());
     // A GT box without a number prices as GT 0.
     const double amount = PpkbEstimate::GetUperKapal(

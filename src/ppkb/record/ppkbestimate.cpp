@@ -128,6 +128,20 @@ double PpkbEstimate::GetUperAir(const QString& jnsNavigasi, const QString& media
     return price;
 }
 
+qint16 PpkbEstimate::StayDays(const QString& date1, const QString& time1, const QString& date2, const QString& time2)
+{
+    try {
+        return DaysBetween(date1, time1, date2, time2);
+    } catch (const KavError& e) {
+        if (e.number() != RuntimeError::kOverflow)
+            throw;
+        throw PpkbUnpriced(QStringLiteral("Lama tambat dari %1 %2 sampai %3 %4 terlalu panjang untuk dihitung; "
+                                          "perkiraan biaya tidak dihitung.\r\n"
+                                          "Periksa tahun tanggal tambat, lalu isi lagi tanggal/jam tambat.")
+                               .arg(date1, time1, date2, time2));
+    }
+}
+
 bool PpkbEstimate::IsExtension(const QString& kind)
 {
     return kind.trimmed().compare(QLatin1String("Perpanjangan"), Qt::CaseInsensitive) == 0;
@@ -135,7 +149,7 @@ bool PpkbEstimate::IsExtension(const QString& kind)
 
 double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
 {
-    const qint16 days = DaysBetween(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
+    const qint16 days = StayDays(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
     return GetUperKapal(boxNumber(f.txtGT), days, PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi),
                         PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
 }
@@ -223,9 +237,9 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     const QString nav = PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi);
     const QString sts = PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi);
     const QString type = PpkbCodes::GetKodeJnsKapal(f.lblJnskapal);
-    const double granted = GetUperKapal(gt, DaysBetween(startDate, startTime, endDate, endTime), nav, sts, type);
+    const double granted = GetUperKapal(gt, StayDays(startDate, startTime, endDate, endTime), nav, sts, type);
     const double requested =
-        GetUperKapal(gt, DaysBetween(startDate, startTime, f.txtTgtambat2, f.txtTambat2), nav, sts, type);
+        GetUperKapal(gt, StayDays(startDate, startTime, f.txtTgtambat2, f.txtTambat2), nav, sts, type);
     f.lblUperKapal = UperText(requested - granted, f.lblJnsSodravemi);
 }
 

@@ -33,6 +33,11 @@ public:
     static double GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
                              const QString& stsNavigasiText);
 
+    // The stay in whole days from one berth moment to another (DaysBetween);
+    // a stay too long to count in days (a year typed a century off) is
+    // PpkbUnpriced, told in words.
+    static qint16 StayDays(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
+
     // Whether a kind as stored is an extension ("Perpanjangan"): trimmed, in
     // any letter case, as the files read it (another installation's
     // "PERPANJANGAN" is an extension there too).
