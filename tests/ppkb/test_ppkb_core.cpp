@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <functional>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -182,6 +183,8 @@ private slots:
     void saveOfAFollowedDocumentLeavesTheShipToItsFollowUp();
     void saveFailureWritesNothing();
     void shipRegisteredWithBlanksTakesItsCycleCode();
+    void nullCycleCodeLeavesTheShipsCode();
+    void unpricedEstimateIsToldInWords();
 };
 
 void TestPpkbCore::codeTables()
@@ -1511,6 +1514,94 @@ void TestPpkbCore::shipRegisteredWithBlanksTakesItsCycleCode()
     PpkbNumbering::SetStatusKapal(QString(), QStringLiteral("13"));
     PpkbNumbering::SetStatusKapal(QStringLiteral(" "), QStringLiteral("13"));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblKapal WHERE isfree = '13'").toInt(), 0);
+}
+
+// A predecessor whose cycle code is Null (brought from elsewhere) gives the
+// ship no code: deleting its follow-up, or cancelling it, leaves the ship's
+// code as it stands instead of storing a Null that offers the ship for no
+// document at all.
+void TestPpkbCore::nullCycleCodeLeavesTheShipsCode()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "13");
+    h.exec("UPDATE tblHeaderPPKB SET allop = NULL WHERE noaju = 'AG1-000010'");
+    QVERIFY(PpkbDelete::DeletePPKB("AG1-000011").deleted);
+    QCOMPARE(h.scalar("SELECT ifnull(isfree, 'Null') FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), 0);
+
+    // The cancelled document's own code is Null, and it follows another.
+    addDocument(h, "AG1-000012", "P12", "P10", QString());
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000010'");
+    h.exec("UPDATE tblKapal SET isfree = '11'");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000012", "AG1-000013", "15");
+    QCOMPARE(h.scalar("SELECT ifnull(isfree, 'Null') FROM tblKapal").toString(), QString("11"));
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || '=' || followup, ',') FROM "
+                      "(SELECT noaju, followup FROM tblHeaderPPKB ORDER BY noaju)")
+                 .toString(),
+             QString("AG1-000010=0,AG1-000012=-1,AG1-000013=-1"));
+}
+
+// A tariff cell left empty, and an extension whose predecessor's berth
+// cannot be read (a follow-up copy requests no berth), are named in words
+// with what to do; the estimate shown is not replaced.
+void TestPpkbCore::unpricedEstimateIsToldInWords()
+{
+    TestHome h;
+    h.exec("INSERT INTO tblIDR VALUES (1, 25000, NULL, 20, 30, 40, 50, 60, 70, 80, 90, 100)");
+    h.exec("INSERT INTO tblTarifAir VALUES ('IDR', 'Pipa', 'Semua', NULL), ('IDR', 'Tongkang', 'Semua', 'abc')");
+    auto told = [](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const PpkbUnpriced& e) {
+            return e.description();
+        }
+        return QStringLiteral("(nothing told)");
+    };
+    QCOMPARE(told([] { PpkbEstimate::GetUperKapal(1500, 2, "2", "1", "1"); }),
+             QString("Tarif kapal di tabel tblIDR (GT 1 s.d. 25000, kolom ke-3) kosong atau bukan angka (\"\"); "
+                     "perkiraan biaya tidak dihitung.\r\nMinta pengelola sistem melengkapi tabel tarif itu, lalu isi "
+                     "lagi kotak ini."));
+    QCOMPARE(PpkbEstimate::GetUperKapal(1500, 3, "2", "1", "1"), 20 * 1.2);  // the cells that hold a price
+    QCOMPARE(told([] { PpkbEstimate::GetUperAir("2", "Pipa", 20, "", "Reguler"); }),
+             QString("Tarif air di tabel tblTarifAir (IDR, Pipa, Semua) kosong atau bukan angka (\"\"); perkiraan "
+                     "biaya tidak dihitung.\r\nMinta pengelola sistem melengkapi tabel tarif itu, lalu isi lagi "
+                     "kotak ini."));
+    QVERIFY(told([] { PpkbEstimate::GetUperAir("2", "Tongkang", 20, "", "Reguler"); }).contains("(\"abc\")"));
+
+    // A berth end typed a century off: too long a stay to count in days.
+    PpkbForm century = completeForm();
+    century.txtTgtambat2 = QStringLiteral("04-03-2124");
+    QCOMPARE(told([&century] { PpkbEstimate::UperKapalOfForm(century); }),
+             QString("Lama tambat dari 02-03-2024 09:00 sampai 04-03-2124 09:00 terlalu panjang untuk dihitung; "
+                     "perkiraan biaya tidak dihitung.\r\nPeriksa tahun tanggal tambat, lalu isi lagi tanggal/jam "
+                     "tambat."));
+    century.txtTgtambat1 = QStringLiteral("02-03-2124");
+    QVERIFY(PpkbCheck::CekWaktuTambat(century).isEmpty());  // after the anchorage, counted without overflow
+
+    // The extension AG1-000002 of P01, whose berth end is stored empty.
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat2 = '', jamtambat2 = NULL");
+    PpkbForm f = completeForm();
+    f.cboJnsPPKB = QStringLiteral("Perpanjangan");
+    f.lblEksNoPPKB = QStringLiteral("P01");
+    f.lblUperKapal = QStringLiteral("Rp 5.00");
+    PpkbForm shown = f;
+    QCOMPARE(told([&f] { PpkbEstimate::GetUperPerpanjangan(f); }),
+             QString("Tanggal/jam selesai tambat dokumen PPKB AG1-000001 (\" \") kosong atau tidak terbaca; "
+                     "perkiraan biaya perpanjangan tidak dihitung.\r\nLengkapi tanggal (dd-mm-yyyy) dan jam (HH:mm) "
+                     "itu pada dokumen AG1-000001, lalu isi lagi tanggal/jam tambat dokumen ini."));
+    QCOMPARE(f.lblUperKapal, shown.lblUperKapal);
+    // The chain's start in another form, in the document the walk ends at
+    // (past an extension stored in other letters).
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat2 = '04-03-2024', jamtambat2 = '08:00', jnsppkb = ' PERPANJANGAN', "
+           "noeksppkb = 'P00'");
+    addDocument(h, "AG1-000000", "P00", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '20240301' WHERE noaju = 'AG1-000000'");
+    QVERIFY(told([&f] { PpkbEstimate::GetUperPerpanjangan(f); })
+                .startsWith("Tanggal/jam mulai tambat dokumen PPKB AG1-000000 (\"20240301 08:00\")"));
 }
 
 QTEST_GUILESS_MAIN(TestPpkbCore)

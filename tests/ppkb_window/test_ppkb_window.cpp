@@ -295,6 +295,7 @@ private slots:
     void otherCopyQueuesOrDeletesMeanwhile();
     void storedKindInOtherLettersKeepsTheShipsCode_data();
     void storedKindInOtherLettersKeepsTheShipsCode();
+    void unpricedEstimateIsToldInWords();
 };
 
 void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
@@ -2842,24 +2843,36 @@ void TestPpkbWindow::bc10ArrivalChangedWhileThePickerIsOpen()
 // its files carry, rather than a departure or a cancellation read into it.
 void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("movement");
+    QTest::addColumn<QVariant>("kind");
+    QTest::addColumn<QVariant>("movement");
     QTest::addColumn<QString>("code");
-    QTest::newRow("capitals") << "Dokumen Awal" << "KEDATANGAN" << "01";
-    QTest::newRow("blanks") << " Perubahan" << "Kedatangan " << "03";
-    QTest::newRow("small letters") << "perpanjangan" << "dalam pelabuhan" << "13";
+    QTest::addColumn<QString>("isfree");  // the ship's code after the save
+    // Words of the program in other letters: the document's code, as
+    // every save sets it.
+    QTest::newRow("capitals") << QVariant("Dokumen Awal") << QVariant("KEDATANGAN") << "01" << "01";
+    QTest::newRow("blanks") << QVariant(" Perubahan") << QVariant("Kedatangan ") << "03" << "03";
+    QTest::newRow("small letters") << QVariant("perpanjangan") << QVariant("dalam pelabuhan") << "13" << "13";
+    // No word: no code to give, and the ship keeps its own ("10"), not
+    // the departure (17) or cancellation (07) the kind table reads in.
+    QTest::newRow("movement Null") << QVariant("Dokumen Awal") << QVariant() << "01" << "10";
+    QTest::newRow("movement empty") << QVariant("Dokumen Awal") << QVariant("") << "01" << "10";
+    QTest::newRow("movement of elsewhere") << QVariant("Dokumen Awal") << QVariant("SANDAR") << "01" << "10";
+    QTest::newRow("kind Null") << QVariant() << QVariant("Kedatangan") << "01" << "10";
 }
 
 void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, movement);
+    QFETCH(QVariant, kind);
+    QFETCH(QVariant, movement);
     QFETCH(QString, code);
+    QFETCH(QString, isfree);
     TestHome h;
     fixture(h);
-    addDocument(h, "AG1-000010", "00",
-                QStringLiteral("jnsppkb = '%1', jnsgerak = '%2', allop = '%3'").arg(kind, movement, code));
-    h.exec("UPDATE tblKapal SET isfree = ?", {code});
+    addDocument(h, "AG1-000010", "00");
+    h.exec("UPDATE tblHeaderPPKB SET jnsppkb = ?, jnsgerak = ?, allop = ?", {kind, movement, code});
+    h.exec("UPDATE tblKapal SET isfree = '10'");
+    const QString stored = "SELECT quote(jnsppkb) || '|' || quote(jnsgerak) || '|' || allop FROM tblHeaderPPKB";
+    const QString before = h.scalar(stored).toString();
     frmPPKBD w;
     DialogScript script;
     nav(&w, EditButton);
@@ -2867,7 +2880,53 @@ void TestPpkbWindow::storedKindInOtherLettersKeepsTheShipsCode()
     script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
     nav(&w, SaveButton);
     QVERIFY(!w.entering());
-    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), code);
-    QCOMPARE(h.scalar("SELECT jnsppkb || '|' || jnsgerak || '|' || allop FROM tblHeaderPPKB").toString(),
-             kind + '|' + movement + '|' + code);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), isfree);
+    QCOMPARE(h.scalar(stored).toString(), before);
+}
+
+// An extension (its kind stored in capitals, as the files read it) whose
+// predecessor requests no berth (as its follow-up copy left it), and water
+// whose tariff cell is empty: leaving the berth end or
+// choosing the medium tells in words what is missing, not a runtime error,
+// and the estimates shown stand.
+void TestPpkbWindow::unpricedEstimateIsToldInWords()
+{
+    TestHome h;
+    fixture(h);
+    h.exec("INSERT INTO tblTarifAir VALUES ('IDR', 'Pipa', 'Semua', NULL)");
+    addDocument(h, "AG1-000010", "05", "noppkb = 'P10'");
+    // The extension as another installation stored its kind: in capitals.
+    addDocument(h, "AG1-000011", "00",
+                "jnsppkb = 'PERPANJANGAN', jnsgerak = 'Dalam Pelabuhan', noeksppkb = 'P10', noajuasal = 'AG1-000010', "
+                "gtkapal = 1234.5, uperkapal = 5, uperair = 7, lokasi = 'DERMAGA A'");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    QCOMPARE(text(ui.lblEksNoPPKB), QString("P10"));
+    const QString shipShown = text(ui.lblUperKapal), waterShown = text(ui.lblUperAir);
+    const QDateTime start = QDateTime::currentDateTime().addDays(3);
+    ui.txtTgtambat1->setText(start.toString("dd-MM-yyyy"));
+    typeAndLeave(ui.txtTambat1, "08:00");
+    ui.txtTgtambat2->setText(start.addDays(2).toString("dd-MM-yyyy"));
+    script.clear();
+    typeAndLeave(ui.txtTambat2, "08:00");
+    QCOMPARE(messages(script),
+             QStringList{"Tanggal/jam selesai tambat dokumen PPKB AG1-000010 (\" \") kosong atau tidak terbaca; "
+                         "perkiraan biaya perpanjangan tidak dihitung.\r\nLengkapi tanggal (dd-mm-yyyy) dan jam "
+                         "(HH:mm) itu pada dokumen AG1-000010, lalu isi lagi tanggal/jam tambat dokumen ini."});
+    QCOMPARE(script.last().title, QString("Informasi"));
+    QCOMPARE(text(ui.lblUperKapal), shipShown);
+
+    script.clear();
+    type(ui.txtJmlAir, "25");
+    ui.cboSatair->setCurrentIndex(ui.cboSatair->findText("Pipa"));
+    emit ui.cboSatair->activated(ui.cboSatair->currentIndex());
+    QCOMPARE(messages(script).size(), 1);
+    QVERIFY(messages(script).first().startsWith("Tarif air di tabel tblTarifAir (IDR, Pipa, Semua) kosong"));
+    QCOMPARE(script.last().title, QString("Informasi"));
+    QCOMPARE(text(ui.lblUperAir), waterShown);
+    QCOMPARE(h.scalar("SELECT uperkapal || '|' || uperair FROM tblHeaderPPKB WHERE noaju = 'AG1-000011'").toString(),
+             QString("5.0|7.0"));
 }

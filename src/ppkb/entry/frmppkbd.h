@@ -13,6 +13,7 @@
 #include "ppkb/record/ppkbsave.h"
 
 class BoundBoxes;
+class KavError;
 class EntryRows;
 class QLabel;
 class QLineEdit;
@@ -116,6 +117,9 @@ private:
     bool requestDate(const QLineEdit* b) const;
     void upperCase(QLineEdit* b);
     void info(const QString& text, int icon);
+    // The error of a field rule: an unpriceable estimate in words, any
+    // other as the standard error box.
+    void fieldError(const KavError& e);
     bool numericRule(QLineEdit* b);
     void hatchUpdate(int hatch, bool unloading);
     void requestDateLeft(int row);

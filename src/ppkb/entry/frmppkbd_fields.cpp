@@ -69,7 +69,7 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
             try {
                 leave(b);
             } catch (const KavError& e) {
-                ShowErrorMessage(e);
+                fieldError(e);
             }
         }
         break;
@@ -93,7 +93,7 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
                 try {
                     keyUp(b, k->key());
                 } catch (const KavError& e) {
-                    ShowErrorMessage(e);
+                    fieldError(e);
                 }
             }
         }
@@ -102,6 +102,17 @@ bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPPKBD::fieldError(const KavError& e)
+{
+    // An estimate the stored tariffs or dates cannot give is told in words;
+    // the estimate shown stands.
+    if (const auto* unpriced = dynamic_cast<const PpkbUnpriced*>(&e)) {
+        info(unpriced->description(), MBoxIcon::Information);
+        return;
+    }
+    ShowErrorMessage(e);
 }
 
 void frmPPKBD::resizeEvent(QResizeEvent* event)
@@ -513,13 +524,15 @@ void frmPPKBD::berthPeriodCheck(bool fromStart, QLineEdit* left)
 
 void frmPPKBD::shipEstimateRefresh()
 {
-    if (ui->cboJnsPPKB->currentText() == QLatin1String("Perpanjangan")) {
+    // An extension stored by another installation in other letters is an
+    // extension all the same: its file tells the port so.
+    if (PpkbEstimate::IsExtension(ui->cboJnsPPKB->currentText())) {
         PpkbForm f = form();
         PpkbEstimate::GetUperPerpanjangan(f);
         setUperKapal(f.lblUperKapal);
         return;
     }
-    const qint16 days = DaysBetween(ui->txtTgtambat1->text(), ui->txtTambat1->text(), ui->txtTgtambat2->text(),
+    const qint16 days = PpkbEstimate::StayDays(ui->txtTgtambat1->text(), ui->txtTambat1->text(), ui->txtTgtambat2->text(),
                                     ui->txtTambat2->text());
     // A GT box without a number prices as GT 0.
     const double amount = PpkbEstimate::GetUperKapal(
@@ -558,7 +571,7 @@ void frmPPKBD::satairClicked()
         }
         waterEstimateRefresh();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        fieldError(e);
     }
 }
 

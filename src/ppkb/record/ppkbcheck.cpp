@@ -216,7 +216,9 @@ Notices PpkbCheck::CekWaktuTambat(const PpkbForm& f)
     // A pair stored in another form is named by the completeness check.
     if (!IsCountableMoment(f.txtTglabuh, f.txtLabuh) || !IsCountableMoment(f.txtTgtambat1, f.txtTambat1))
         return {};
-    if (DaysBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) != 0)
+    // At least one minute later (in whole days: not 0), counted in minutes
+    // so a berth start a century after the anchorage is no overflow.
+    if (MinutesBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) > 0)
         return {};
     return {checkInfo(QStringLiteral("Waktu tambat harus setelah waktu labuh."), MBoxIcon::NoEntry)};
 }

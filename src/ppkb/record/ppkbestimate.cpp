@@ -42,6 +42,20 @@ double boxNumber(const QString& text)
     return IsNumeric(text) ? CDbl(text) : 0.0;
 }
 
+// A tariff cell as a price. The tables come with the database and no
+// window writes them: a cell left empty (Null) or holding no number is
+// named, so the clerk is not shown a runtime error.
+double tariffPrice(const QVariant& cell, const QString& where)
+{
+    try {
+        return CDbl(cell);
+    } catch (const KavError&) {
+        throw PpkbUnpriced(QStringLiteral("Tarif %1 kosong atau bukan angka (\"%2\"); perkiraan biaya tidak dihitung.\r\n"
+                                          "Minta pengelola sistem melengkapi tabel tarif itu, lalu isi lagi kotak ini.")
+                               .arg(where, cell.isNull() ? QString() : cell.toString().trimmed()));
+    }
+}
+
 }  // namespace
 
 double PpkbEstimate::GetTarifKapal(double gt, qint16 days, const QString& currency)
@@ -61,7 +75,9 @@ double PpkbEstimate::GetTarifKapal(double gt, qint16 days, const QString& curren
     int position = stay / 2 >= 10 ? 11 : stay / 2 + 1;
     if (position < 2)
         position = 2;
-    return CDbl(q.value(position));
+    return tariffPrice(q.value(position),
+                       QStringLiteral("kapal di tabel %1 (GT %2 s.d. %3, kolom ke-%4)")
+                           .arg(table, FieldText(q.value(0)), FieldText(q.value(1)), QString::number(position + 1)));
 }
 
 double PpkbEstimate::GetUperKapal(double gt, qint16 days, const QString& jnsNavigasi, const QString& stsNavigasi,
@@ -89,7 +105,9 @@ double PpkbEstimate::GetTarifAir(const QString& curr, const QString& media, cons
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT biaya FROM tblTarifAir WHERE curr = ? AND media = ? AND jenis = ?"),
                                  {curr, media, jenis});
-    return q.next() ? CDbl(q.value(0)) : 0.0;
+    if (!q.next())
+        return 0.0;
+    return tariffPrice(q.value(0), QStringLiteral("air di tabel tblTarifAir (%1, %2, %3)").arg(curr, media, jenis));
 }
 
 double PpkbEstimate::GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
@@ -110,9 +128,28 @@ double PpkbEstimate::GetUperAir(const QString& jnsNavigasi, const QString& media
     return price;
 }
 
+qint16 PpkbEstimate::StayDays(const QString& date1, const QString& time1, const QString& date2, const QString& time2)
+{
+    try {
+        return DaysBetween(date1, time1, date2, time2);
+    } catch (const KavError& e) {
+        if (e.number() != RuntimeError::kOverflow)
+            throw;
+        throw PpkbUnpriced(QStringLiteral("Lama tambat dari %1 %2 sampai %3 %4 terlalu panjang untuk dihitung; "
+                                          "perkiraan biaya tidak dihitung.\r\n"
+                                          "Periksa tahun tanggal tambat, lalu isi lagi tanggal/jam tambat.")
+                               .arg(date1, time1, date2, time2));
+    }
+}
+
+bool PpkbEstimate::IsExtension(const QString& kind)
+{
+    return kind.trimmed().compare(QLatin1String("Perpanjangan"), Qt::CaseInsensitive) == 0;
+}
+
 double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
 {
-    const qint16 days = DaysBetween(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
+    const qint16 days = StayDays(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
     return GetUperKapal(boxNumber(f.txtGT), days, PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi),
                         PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
 }
@@ -155,12 +192,14 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
     QString kind = FieldText(q.value(0));
     QString previous = madeFromOf(q.value(1));
     QString madeFrom = madeFromOf(q.value(6));
-    QSet<QString> seen{q.value(7).toString().toUpper()};
+    const QString endDoc = q.value(7).toString();
+    QString startDoc = endDoc;
+    QSet<QString> seen{endDoc.toUpper()};
     q.finish();
 
     // Walk back to the first document that is not an extension; a chain
     // that comes round to a document already seen ends there.
-    while (kind == QLatin1String("Perpanjangan")) {
+    while (IsExtension(kind)) {
         if (previous.trimmed().isEmpty() && madeFrom.trimmed().isEmpty())
             break;
         QSqlQuery w = predecessor(previous, madeFrom, QStringLiteral("jnsppkb, noeksppkb, tgtambat1, jamtambat1, "
@@ -176,15 +215,31 @@ void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
         madeFrom = madeFromOf(w.value(4));
         startDate = FieldText(w.value(2));
         startTime = FieldText(w.value(3));
+        startDoc = w.value(5).toString();
     }
 
+    // A predecessor's berth stored empty (a follow-up copy requests no
+    // service) or in another form cannot be measured: said in words, and
+    // the estimate shown stands.
+    const auto unreadable = [](const QString& noaju, const QString& what, const QString& date, const QString& time) {
+        return PpkbUnpriced(
+            QStringLiteral("Tanggal/jam %1 dokumen PPKB %2 (\"%3 %4\") kosong atau tidak terbaca; perkiraan biaya "
+                           "perpanjangan tidak dihitung.\r\n"
+                           "Lengkapi tanggal (dd-mm-yyyy) dan jam (HH:mm) itu pada dokumen %2, lalu isi lagi "
+                           "tanggal/jam tambat dokumen ini.")
+                .arg(what, noaju.trimmed(), date, time));
+    };
+    if (!IsCountableMoment(endDate, endTime))
+        throw unreadable(endDoc, QStringLiteral("selesai tambat"), endDate, endTime);
+    if (!IsCountableMoment(startDate, startTime))
+        throw unreadable(startDoc, QStringLiteral("mulai tambat"), startDate, startTime);
     const double gt = boxNumber(f.txtGT);
     const QString nav = PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi);
     const QString sts = PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi);
     const QString type = PpkbCodes::GetKodeJnsKapal(f.lblJnskapal);
-    const double granted = GetUperKapal(gt, DaysBetween(startDate, startTime, endDate, endTime), nav, sts, type);
+    const double granted = GetUperKapal(gt, StayDays(startDate, startTime, endDate, endTime), nav, sts, type);
     const double requested =
-        GetUperKapal(gt, DaysBetween(startDate, startTime, f.txtTgtambat2, f.txtTambat2), nav, sts, type);
+        GetUperKapal(gt, StayDays(startDate, startTime, f.txtTgtambat2, f.txtTambat2), nav, sts, type);
     f.lblUperKapal = UperText(requested - granted, f.lblJnsSodravemi);
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 #include <QString>
 
+#include "platform/kaverror.h"
 #include "ppkb/record/ppkbform.h"
+
+// An estimate that cannot be priced from what is stored (a tariff cell
+// without a number, a predecessor whose berth dates cannot be read): its
+// description says which and what to do; the window tells it in an
+// information box and leaves the estimate as it stood.
+class PpkbUnpriced : public KavError
+{
+public:
+    explicit PpkbUnpriced(const QString& text) : KavError(RuntimeError::kTypeMismatch, text, QStringLiteral("PPKB")) {}
+};
 
 // Advance-payment estimates of a PPKB from the port tariffs (tblUSD, tblIDR,
 // tblTarifAir): the ship's charges by GT band and days of stay, fresh water
 // by ton and medium, the extension of a stay, their total, and the estimate
 // texts the window shows. Nothing is reported: a missing band or tariff row
-// prices 0. Database errors reach the caller as KavError.
+// prices 0. A tariff cell without a number, or a predecessor's berth dates
+// that cannot be read, is PpkbUnpriced; database errors reach the caller as
+// KavError.
 class PpkbEstimate
 {
 public:
@@ -19,6 +32,16 @@ public:
     static double GetTarifAir(const QString& curr, const QString& media, const QString& jenis);
     static double GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
                              const QString& stsNavigasiText);
+
+    // The stay in whole days from one berth moment to another (DaysBetween);
+    // a stay too long to count in days (a year typed a century off) is
+    // PpkbUnpriced, told in words.
+    static qint16 StayDays(const QString& date1, const QString& time1, const QString& date2, const QString& time2);
+
+    // Whether a kind as stored is an extension ("Perpanjangan"): trimmed, in
+    // any letter case, as the files read it (another installation's
+    // "PERPANJANGAN" is an extension there too).
+    static bool IsExtension(const QString& kind);
 
     // The ship estimate of the form's berth request, as the berth boxes
     // compute it.

@@ -107,10 +107,15 @@ QString PpkbNumbering::KodeJenisOfStored(const QString& kind, const QString& mov
         for (const char* w : words)
             if (text.trimmed().compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(w);
-        return text;
+        return QString();
     };
-    return GetKodeJenisPPKB(word(kind, {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"}),
-                            word(movement, {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"}));
+    const QString k = word(kind, {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"});
+    const QString m = word(movement, {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"});
+    // A kind or movement that is none of the words (Null, empty, a word of
+    // elsewhere) tells no code: not read as a cancellation or a departure.
+    if (k.isEmpty() || m.isEmpty())
+        return QString();
+    return GetKodeJenisPPKB(k, m);
 }
 
 void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& movement)
@@ -138,6 +143,11 @@ void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& move
 
 void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
 {
+    // No code to give (a document's Null or empty cycle code, brought from
+    // elsewhere): the ship keeps the code it holds rather than a Null that
+    // offers it for no document at all.
+    if (code.trimmed().isEmpty())
+        return;
     // Every ship row of the register number. The document holds the register
     // as the window showed it, without the blanks an older ship row may
     // carry around it: such a row is the document's ship all the same. Letter

@@ -31,11 +31,14 @@ public:
     static QString GetKodeJenisPPKB(const QString& kind, const QString& movement);
     // The kind code of a stored document's kind and movement, read as the
     // files read them: trimmed, in any letter case ("KEDATANGAN" is an
-    // arrival); otherwise as GetKodeJenisPPKB.
+    // arrival); empty when either is none of the words (Null, empty, another
+    // word), where GetKodeJenisPPKB would guess a cancellation or departure.
     static QString KodeJenisOfStored(const QString& kind, const QString& movement);
     // Kind and movement of a follow-up code; both empty for an unknown code.
     static void KindOfCode(const QString& code, QString& kind, QString& movement);
 
+    // The ship's cycle code (tblKapal.isfree). A blank register names no
+    // ship, and a blank or Null code is no code: neither writes anything.
     static void SetStatusKapal(const QString& regkapal, const QString& code);
 
     // The document a follow-up was made from: of the documents with the

@@ -355,7 +355,14 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
     // another installation wrote them ("KEDATANGAN") give the code of the
     // kind shown, as they do in its files: the ship's cycle code written
     // below follows the document, not a departure read into a case.
-    const QString code = PpkbNumbering::KodeJenisOfStored(form.cboJnsPPKB, form.cboJnsGerakan);
+    // A stored document whose kind or movement is none of the words (Null,
+    // empty, another installation's word) has no kind code to give: saving
+    // it leaves the ship's cycle code as it stands, rather than setting the
+    // ship to the departure or cancellation such a word would be read as.
+    const QString storedCode = PpkbNumbering::KodeJenisOfStored(form.cboJnsPPKB, form.cboJnsGerakan);
+    const QString code =
+        storedCode.isEmpty() ? PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan) : storedCode;
+    const bool setsShip = form.isNew || !storedCode.isEmpty();
     const QString noaju = form.storedKey();
 
     // Every written value is converted before anything is written.
@@ -500,7 +507,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
                     }
                 }
             }
-            if (!followedUp)
+            if (!followedUp && setsShip)
                 PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
             // What the stored document's files cannot hold keeps it in EDIT.
             if (status == DocStatus::Ready) {
