@@ -39,9 +39,11 @@ QString DropBox::FlagName(int digit)
 
 int DropBox::InstallationDigit(const QString& counter)
 {
-    if (counter.isEmpty() || !counter.at(0).isDigit() || counter.at(0).unicode() > '9')
+    // Blanks an older database kept in front of the number are no part of it.
+    const QString number = counter.trimmed();
+    if (number.isEmpty() || !number.at(0).isDigit() || number.at(0).unicode() > '9')
         throw KavError::runtime(13, QString(), QStringLiteral("InstallationDigit"));
-    return counter.at(0).unicode() - '0';
+    return number.at(0).unicode() - '0';
 }
 
 bool DropBox::IsBusy(const QString& outbox)

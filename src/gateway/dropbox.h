@@ -24,8 +24,9 @@ public:
     static QString BusyMarkerName() { return QStringLiteral("serv.txt"); }
     static QString FlagName(int digit);
 
-    // The installation digit of a counter setting: its first character, which
-    // must be a digit. Throws KavError 13 (type mismatch) otherwise.
+    // The installation digit of a counter setting: its first character after
+    // any blanks in front, which must be a digit. Throws KavError 13 (type
+    // mismatch) otherwise.
     static int InstallationDigit(const QString& counter);
 
     // serv.txt exists in the folder.

@@ -13,6 +13,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewayrkspfile.h"
@@ -43,6 +44,7 @@ struct Kind
 {
     bool manifest;
     QString question, refusal, done, logLine;
+    GatewayHandOver::Kind handOver;
 };
 
 // The shared road of both sends; write() puts the document file at the path
@@ -111,8 +113,34 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             Transaction locked;
             ready = storedReady();
             same = !ready || !asked || content() == *asked;
-            if (ready && same)
-                written = write(outbox + fileName(outbox, digit));
+            if (ready && same) {
+                // The document stays READY here, and the gateway sends what
+                // it takes: recorded with the file, so that this
+                // installation's own translator does not send it as well,
+                // also after the gateway has taken the file.
+                GatewayHandOver::Record(car, kind.handOver);
+                const QString path = outbox + fileName(outbox, digit);
+                std::optional<QByteArray> before;
+                if (QFileInfo::exists(path)) {
+                    QFile waiting(path);
+                    if (waiting.open(QIODevice::ReadOnly))
+                        before = waiting.readAll();
+                }
+                written = write(path);
+                if (written) {
+                    try {
+                        locked.commit();
+                    } catch (const KavError&) {
+                        // Not recorded: the file goes back to what it was,
+                        // and the send is told as failed.
+                        if (before)
+                            DropBox::WriteWhole(path, *before);
+                        else
+                            QFile::remove(path);
+                        throw;
+                    }
+                }
+            }
         }
         if (tell)
             tell();
@@ -188,15 +216,28 @@ bool RkspWaiting(const QString& car)
     return handedOverFileWaiting(car, QStringLiteral(".rcln"));
 }
 
-bool SendManifest(const QString& car, bool inward, const QString& status)
+bool SendManifest(const QString& shownCar, bool inward, const QString& status)
 {
+    // The manifest as stored: an older database may keep its car with blanks
+    // around it. The file is named by the car without them, as the gateway
+    // reads it.
+    const QString header = inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+    QString car = shownCar;
+    {
+        QSqlQuery stored = Database::exec(
+            QStringLiteral("SELECT car FROM %1 WHERE trim(car) = trim(?) COLLATE NOCASE ORDER BY car <> ?, car").arg(header),
+            {shownCar, shownCar});
+        if (stored.next())
+            car = stored.value(0).toString();
+    }
     const Kind kind{true, QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
                     QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"),
-                    QStringLiteral("Finished Send Manifest "), QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY ")};
+                    QStringLiteral("Finished Send Manifest "), QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY "),
+                    inward ? GatewayHandOver::Kind::InwardManifest : GatewayHandOver::Kind::OutwardManifest};
     QString otherWaiting;
     return send(
         kind, car, status,
-        [&](const QString&, int digit) { return GatewayManifestFile::FileName(car, digit, inward); },
+        [&](const QString&, int digit) { return GatewayManifestFile::FileName(car.trimmed(), digit, inward); },
         [&](const QString& path) {
             // Clients all name their manifest files by the digit 0, and two
             // clients of one agent and office can number a manifest alike:
@@ -224,8 +265,7 @@ bool SendManifest(const QString& car, bool inward, const QString& status)
             DropBox::WriteWhole(path, bytes);
             return true;
         },
-        QStringLiteral("SELECT status FROM %1 WHERE car = ?")
-            .arg(inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader")),
+        QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(header),
         [&] { return GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car); },
         [&] {
             if (!otherWaiting.isEmpty())
@@ -237,11 +277,14 @@ bool SendRksp(const QString& car, const QString& status)
 {
     const Kind kind{false, QStringLiteral("Kirim RKSP ke Zezaz Sodravemi Gateway ?"),
                     QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status"),
-                    QStringLiteral("Finished Send RKSP "), QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY ")};
+                    QStringLiteral("Finished Send RKSP "), QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY "),
+                    GatewayHandOver::Kind::Rksp};
     Notices notices;
     return send(
         kind, car, status,
-        [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
+        // Named by the car without the blanks an older database may keep
+        // around it, as the gateway reads it and the waiting file is looked for.
+        [&](const QString&, int digit) { return car.trimmed() + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
         // Appends to an earlier copy of the same car; shows its own message
         // and writes nothing when it fails.
         [&](const QString& path) { return GatewayRkspFile::WriteRkspGatewayFile(path, car, notices); },

@@ -19,6 +19,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "common/data/settings.h"
 #include "gateway/dropbox.h"
 #include "platform/ansi.h"
@@ -180,9 +181,23 @@ QStringList appendByDigit(const QString& outbox, const QString& suffix, const QL
     return byFile.keys();
 }
 
-bool known(const QString& sql, const QString& car)
+// The car of this installation's document of a header table, as stored:
+// the file carries it without the blanks an older database or another
+// installation may have kept around it. Null when there is none.
+QString storedCar(const QString& headerTable, const QString& car)
 {
-    return Database::exec(sql, {car}).next();
+    QSqlQuery exact = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(headerTable), {car});
+    if (exact.next())
+        return exact.value(0).toString();
+    exact.finish();
+    QSqlQuery around = Database::exec(
+        QStringLiteral("SELECT car FROM %1 WHERE trim(car) = trim(?) COLLATE NOCASE ORDER BY car").arg(headerTable), {car});
+    return around.next() ? around.value(0).toString() : QString();
+}
+
+bool known(const QString& headerTable, const QString& car)
+{
+    return !storedCar(headerTable, car).isNull();
 }
 
 // Keeps the lines of other installations in the file; removes it when none is left.
@@ -227,18 +242,21 @@ void applyBc10Numbers(const QString& car, const QList<RkspLine>& lines)
     const auto date = [](const RkspLine& l) {
         return l.tgbc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.tgbc);
     };
-    QStringList rows;  // arrival numbers, in the writer's order
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nodatang FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {car});
+    // The arrival rows in the writer's order, each by its row number; their
+    // car as the header keeps it, or with other blanks around it.
+    QList<qint64> rows;
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT rowid FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE ORDER BY nodatang, rowid"), {car});
     while (q.next())
-        rows << q.value(0).toString();
+        rows << q.value(0).toLongLong();
     q.finish();
     if (rows.size() == 1 || rows.size() == lines.size()) {
         for (qsizetype k = 0; k < lines.size(); ++k) {
             const QString number = lines.at(k).nobc.trimmed();
             if (number.isEmpty())
                 continue;
-            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ?"),
-                           {number, date(lines.at(k)), car, rows.at(rows.size() == 1 ? 0 : k)});
+            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE rowid = ?"),
+                           {number, date(lines.at(k)), rows.at(rows.size() == 1 ? 0 : k)});
         }
         return;
     }
@@ -251,7 +269,7 @@ void applyBc10Numbers(const QString& car, const QList<RkspLine>& lines)
         if (number.isEmpty())
             continue;
         // The arrival rows of the document that hold the number, or hold none yet.
-        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND (TRIM(nobc) = ? COLLATE NOCASE"
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE trim(car) = trim(?) COLLATE NOCASE AND (TRIM(nobc) = ? COLLATE NOCASE"
                                       " OR (? AND TRIM(COALESCE(nobc, '')) = ''))"),
                        {number, date(l), car, number, numbers.size() == 1});
     }
@@ -404,25 +422,31 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
     QSet<QString> replaced;
     Transaction tx;
     for (int n = 0; n < parsed.size(); ++n) {
-        const ManifestLine& l = parsed.at(n);
-        if (!known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), l.car)) {
+        ManifestLine l = parsed.at(n);
+        // Applied under the car as this installation keeps it.
+        const QString car = storedCar(QStringLiteral("tblInManHeader"), l.car);
+        if (car.isNull()) {
             rest << lines.at(n);
             continue;
         }
+        const QString fileCar = l.car;
+        l.car = car;
         // The file holds every status row of the car: they replace the rows
         // the client had, all of them, not only the last one read. An
         // outward manifest of the same CAR here keeps the rows of the
         // directions the file does not bring (its own, and those naming
         // none that may be its).
         if (!replaced.contains(l.car)) {
-            if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
-                for (const QString& direction : directions.value(l.car))
-                    // Every status row of the car in one direction the file brings.
-                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE"),
+            if (known(QStringLiteral("tblOutManHeader"), l.car)) {
+                for (const QString& direction : directions.value(fileCar))
+                    // Every status row of the car in one direction the file
+                    // brings, with or without blanks around the car.
+                    Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE trim(car) = trim(?) COLLATE NOCASE"
+                                                  " AND TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE"),
                                    {l.car, direction});
             } else {
-                // Every status row of the car.
-                Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+                // Every status row of the car, with or without blanks around it.
+                Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE trim(car) = trim(?) COLLATE NOCASE"), {l.car});
             }
             replaced.insert(l.car);
         }
@@ -431,6 +455,10 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
                                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {l.car, l.kdgrup, l.kdpel, l.angkutke, l.nopos, l.subpos, l.subsubpos, l.status, l.snrf,
                         l.tgproses, l.jamproses, l.kdkpbc, l.jndokumen, l.kodekirim});
+        if (l.status.trimmed() != DocStatus::Ready)
+            GatewayHandOver::Forget(l.car, l.jndokumen.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) == 0
+                                               ? GatewayHandOver::Kind::OutwardManifest
+                                               : GatewayHandOver::Kind::InwardManifest);
         // The inward header takes the status of its own messages: a line of
         // an outward manifest of the same CAR (the gateway writes it beside
         // the inward one) carries that manifest's status, not this one's.
@@ -467,13 +495,20 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
     QHash<QString, QList<RkspLine>> linesOf;
     Transaction tx;
     for (int n = 0; n < lines.size(); ++n) {
-        const RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
-        if (!known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), l.car)) {
+        RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
+        // Applied under the car as this installation keeps it.
+        const QString car = storedCar(QStringLiteral("tblHeaderPKK"), l.car);
+        if (car.isNull()) {
             rest << lines.at(n);
             continue;
         }
+        l.car = car;
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ? AND kddok = '781'"),
                        {l.status.trimmed(), l.car});
+        // The gateway's status of a document it took: from now on the
+        // stored status keeps this installation's queue from sending it.
+        if (l.status.trimmed() != DocStatus::Ready)
+            GatewayHandOver::Forget(l.car, GatewayHandOver::Kind::Rksp);
         if (!linesOf.contains(l.car))
             cars << l.car;
         linesOf[l.car] << l;
@@ -518,9 +553,8 @@ QStringList ReadUnsentFile(const QString& outbox, const QString& digit)
     for (int n = 0; n < lines.size(); ++n) {
         needRecord(lines.at(n), 27, name, n + 1);
         const QString car = lines.at(n).left(26).trimmed();
-        if (known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), car)
-            || known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), car)
-            || known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), car))
+        if (known(QStringLiteral("tblHeaderPKK"), car) || known(QStringLiteral("tblInManHeader"), car)
+            || known(QStringLiteral("tblOutManHeader"), car))
             mine << car + QStringLiteral(" : ") + lines.at(n).mid(26).trimmed();
         else
             rest << lines.at(n);
@@ -538,8 +572,11 @@ void GetStatus()
             busy();
             return;
         }
-        const QString manifestDigit = ReadSetting(8).left(1);
-        const QString rkspDigit = ReadSetting(10).left(1);
+        // The first digit of each counter, as the numbering reads it: an
+        // older database or another installation may keep a counter with
+        // blanks in front.
+        const QString manifestDigit = ReadSetting(8).trimmed().left(1);
+        const QString rkspDigit = ReadSetting(10).trimmed().left(1);
         int manifests = -1;
         int arrivals = -1;
         QStringList unsent;

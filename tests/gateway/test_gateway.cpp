@@ -172,6 +172,7 @@ private slots:
     void statusesOfTheOtherDirectionKept();
     void inwardHeaderTakesNoOutwardStatus();
     void noGatewayRunWhileStatusesAreRead();
+    void keptWithBlanksAround();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
@@ -1517,6 +1518,73 @@ void TestGateway::noGatewayRunWhileStatusesAreRead()
     const QString notFound = QStringLiteral("Response not found....\nPlease Try Again a few minute later ");
     QCOMPARE(script.prompts(), QStringList({notFound, notFound}));
     QVERIFY(!QFileInfo::exists(client.path() + QStringLiteral("/nowhere")));
+}
+
+// What an older database kept with blanks around it: counters with blanks
+// in front (the installation digit is the first digit of the number, for
+// the files and flag of a send and for the status files read alike), and
+// document numbers with blanks around them (the statuses go to those
+// documents, and the files are not left behind for other installations).
+void TestGateway::keptWithBlanksAround()
+{
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '  012345', noagenda = ' 100231'"));
+    const QString manifestCar = kCar + QStringLiteral("  ");
+    const QString rkspCar = u' ' + kRkspCar;
+    addRksp(client);
+    client.exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?"), {rkspCar});
+    client.exec(QStringLiteral("UPDATE tblDetilPKK SET car = ?"), {rkspCar});
+    addManifest(client, manifestCar);
+    QStringList whileWriting;
+    GatewaySend::setWritingHook([&] { whileWriting << entries(outbox); });
+    {
+        const auto unhook = qScopeGuard([] { GatewaySend::setWritingHook({}); });
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
+        // The RKSP window gives the car as stored, the manifest window without blanks.
+        QVERIFY2(GatewaySend::SendRksp(rkspCar, QStringLiteral("READY")), qPrintable(script.prompts().join(u'|')));
+        QVERIFY2(GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")), qPrintable(script.prompts().join(u'|')));
+    }
+    QCOMPARE(whileWriting, QStringList({QStringLiteral("1.cln.flg"), QStringLiteral("0.cln.flg"),
+                                        kRkspCar + QStringLiteral(".1.rcln")}));
+    QCOMPARE(entries(outbox), QStringList({kRkspCar + QStringLiteral(".1.rcln"), kCar + QStringLiteral(".0.I.mcln")}));
+    // The manifest as stored, pos and HS code and container.
+    const QStringList sent = splitCrLf(readBytes(outbox + kCar + QStringLiteral(".0.I.mcln")));
+    QCOMPARE(sent.filter(QStringLiteral("DTL01")).size(), 2);
+    QCOMPARE(sent.filter(QStringLiteral("CNT01")).size(), 2);
+    for (const QString& name : entries(outbox))
+        QVERIFY(QFile::remove(outbox + name));
+
+    client.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
+    client.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen, kodekirim) VALUES (?, '02', 'IN', 'Original')"),
+                {manifestCar});
+    GatewayStatus::ManifestLine manifest;
+    manifest.car = kCar;
+    manifest.status = QStringLiteral("21");
+    manifest.jndokumen = QStringLiteral("IN");
+    manifest.kodekirim = QStringLiteral("Original");
+    manifest.nobc11 = QStringLiteral("000123");
+    manifest.tgbc11 = QStringLiteral("05/03/2024");
+    const GatewayStatus::RkspLine rksp{kRkspCar, QStringLiteral("05"), QStringLiteral("000777"), QStringLiteral("2024-01-20")};
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), (GatewayStatus::ManifestLineText(manifest) + QStringLiteral("\r\n")).toLatin1()));
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), (GatewayStatus::RkspLineText(rksp) + QStringLiteral("\r\n")).toLatin1()));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Response found....")}));
+    }
+    QCOMPARE(entries(outbox), QStringList());
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status || nobc11 || tgbc11 FROM tblInManHeader WHERE car = ?"), {manifestCar})
+                 .toString(),
+             QStringLiteral("21000123") + QStringLiteral("05/03/2024"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(car || '|' || status) FROM tblStatusKom")).toString(),
+             manifestCar + QStringLiteral("|21"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT h.status || d.nobc || d.tgbc FROM tblHeaderPKK AS h, tblDetilPKK AS d"
+                                          " WHERE h.car = d.car AND h.car = ?"),
+                           {rkspCar})
+                 .toString(),
+             QStringLiteral("05000777") + QStringLiteral("2024-01-20"));
 }
 
 void TestGateway::cutStatusLineRefused_data()

@@ -20,6 +20,7 @@
 #include "gateway/ui_frmgateway.h"
 #include "gateway/frmgateway_com.h"
 #include "gateway/ui_frmgateway_com.h"
+#include "gateway/clientimport.h"
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
@@ -239,6 +240,7 @@ private slots:
     void unsentDocumentToldAtClient();
     void clientQueuesNothingWaitingAtTheGateway();
     void clientQueueLooksAgainUnderItsLock();
+    void clientQueuesNothingTheGatewayTook();
     void rkspEditWhileGetStatus_data();
     void rkspEditWhileGetStatus();
     void runLeavesDocumentsBeingEntered();
@@ -356,6 +358,24 @@ void makeClientOf(Installation& client, const Installation& gateway)
     client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
                 {gateway.path() + QStringLiteral("/kavrindolo")});
     addClientDocuments(client);
+}
+
+// A gateway, and a client with a translator of its own that has handed its
+// RKSP and inward manifest to it: the files they left in the outbox. The
+// client is the program's installation afterwards.
+void handBothToGateway(Installation& gateway, Installation& client, QStringList* handedOver)
+{
+    gateway.use();
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    client.use();
+    makeClientOf(client, gateway);
+    QVERIFY(installTranslator(client));
+    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    DialogScript script;
+    script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
+    QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
+    QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    *handedOver = entries(gateway.outbox());
 }
 
 void TestGatewayRoad::windowStates()
@@ -842,20 +862,12 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
 void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
 {
     Installation gateway;
-    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
-    const QString outbox = gateway.outbox();
-
     Installation client;
-    makeClientOf(client, gateway);
-    QVERIFY(installTranslator(client));
-    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
-    {
-        DialogScript script;
-        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
-        QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
-        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
-    }
-    const QStringList handedOver = entries(outbox);
+    QStringList handedOver;
+    handBothToGateway(gateway, client, &handedOver);
+    if (QTest::currentTestFailed())
+        return;
+    const QString outbox = gateway.outbox();
     QCOMPARE(handedOver, QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln")}));
 
     {
@@ -894,26 +906,21 @@ void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
 void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
 {
     Installation gateway;
-    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
-    const QString outbox = gateway.outbox();
-
     Installation client;
-    makeClientOf(client, gateway);
-    QVERIFY(installTranslator(client));
-    client.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
-    {
-        DialogScript script;
-        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
-        QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
-        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
-    }
+    QStringList handedOver;
+    handBothToGateway(gateway, client, &handedOver);
+    if (QTest::currentTestFailed())
+        return;
+    const QString outbox = gateway.outbox();
     // The files as they will land: not yet there when the queue first looks.
-    const QStringList handedOver = entries(outbox);
     QCOMPARE(handedOver.size(), 2);
     const QString aside = client.path() + QStringLiteral("/aside/");
     QVERIFY(QDir().mkpath(aside));
     for (const QString& name : handedOver)
         QVERIFY(QFile::rename(outbox + name, aside + name));
+    // The send's record of the hand-over is left out: this run is of the
+    // file alone landing in the outbox, looked for again under the lock.
+    client.exec(QStringLiteral("DELETE FROM tblGatewayKirim"));
     // The queue's note, written after its look and before its lock.
     const auto landsMeanwhile = [&](const QString& name) {
         return [=](QSqlDatabase&) { return QFile::rename(aside + name, outbox + name); };
@@ -942,6 +949,69 @@ void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
     QDirIterator queued(client.path(), {QStringLiteral("*_q.log")}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY2(!queued.hasNext(), qPrintable(queued.hasNext() ? queued.next() : QString()));
     QCOMPARE(entries(outbox), handedOver);
+}
+
+// The gateway has taken the files: the client's RKSP and manifest stay
+// READY until "Get Status", and its own queue still refuses them, before
+// any flat file is written. Once the gateway's status has come back, the
+// stored status guards them: a refused RKSP made READY again is queued here.
+void TestGatewayRoad::clientQueuesNothingTheGatewayTook()
+{
+    Installation gateway;
+    Installation client;
+    QStringList handedOver;
+    handBothToGateway(gateway, client, &handedOver);
+    if (QTest::currentTestFailed())
+        return;
+    const QString outbox = gateway.outbox();
+    gateway.use();
+    QCOMPARE(ClientImport::ImportManifestFiles(outbox).size(), 1);
+    QCOMPARE(ClientImport::ImportRkspFiles(outbox).size(), 1);
+    QCOMPARE(entries(outbox), QStringList());
+
+    client.use();
+    const QString refused = QStringLiteral(" ini sudah dikirim ke Gateway. Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
+                                           "Bentuk EDIFACT dibatalkan.");
+    {
+        DialogScript script;
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("RKSP") + refused});
+    }
+    ManifestMessage::Request m;
+    m.car = kManifest;
+    const ManifestMessage::Result built = ManifestMessage::Build(m);
+    QVERIFY(!built.written && !built.handedOn);
+    QCOMPARE(built.notices.size(), 1);
+    QCOMPARE(built.notices[0].text, QStringLiteral("Manifest") + refused);
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
+             QStringLiteral("01|"));
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
+    QDirIterator flat(client.path(), {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    QVERIFY2(!flat.hasNext(), qPrintable(flat.hasNext() ? flat.next() : QString()));
+
+    // The gateway's answers: both refused.
+    GatewayStatus::ManifestLine manifest;
+    manifest.car = kManifest;
+    manifest.status = QStringLiteral("05");
+    manifest.jndokumen = QStringLiteral("IN");
+    manifest.kodekirim = QStringLiteral("Original");
+    const GatewayStatus::RkspLine rksp{kRksp, QStringLiteral("06"), QString(), QString()};
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), (GatewayStatus::ManifestLineText(manifest) + QStringLiteral("\r\n")).toLatin1()));
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), (GatewayStatus::RkspLineText(rksp) + QStringLiteral("\r\n")).toLatin1()));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Response found....")}));
+    }
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblGatewayKirim")), QStringLiteral("0"));
+    client.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE car = ?"), {kRksp});
+    {
+        DialogScript script;
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    }
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {kRksp}), QStringLiteral("02"));
 }
 
 QTEST_MAIN(TestGatewayRoad)

@@ -8,6 +8,7 @@
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "edi/exchange/queuerows.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/kaverror.h"
@@ -58,12 +59,14 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
         return {};
     };
     // A document no longer READY (changed, queued or sent since it was listed)
-    // or waiting in the gateway's outbox leaves the translator's input file as
-    // it is; the queue refuses it and says why. Should it be READY and free
-    // again by then (another copy of the program cancelled its message, the
-    // gateway took it), its own message is made there: the translator never
-    // takes the file as another document left it.
-    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)) {
+    // or handed to the gateway (waiting in its outbox, or taken by it and not
+    // yet answered) leaves the translator's input file as it is; the queue
+    // refuses it and says why. Should it be READY and free again by then
+    // (another copy of the program cancelled its message), its own message is
+    // made there: the translator never takes the file as another document
+    // left it.
+    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)
+        || GatewayHandOver::Handed(doc.car, GatewayHandOver::Kind::Rksp)) {
         notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
         return;
     }

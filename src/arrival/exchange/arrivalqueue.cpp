@@ -6,6 +6,7 @@
 #include "common/data/documentevents.h"
 #include "common/data/errorlog.h"
 #include "common/data/storedreference.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -133,8 +134,17 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
         // and sends what it takes, so this translator's message would reach
         // customs beside it.
         const auto atGateway = [&] {
-            if (!RkspRecord::WaitingAtGateway(car))
-                return false;
+            if (!RkspRecord::WaitingAtGateway(car)) {
+                // Handed over before and taken by the gateway since: it
+                // stays READY here until "Get Status", and the gateway sends it.
+                if (!GatewayHandOver::Handed(car, GatewayHandOver::Kind::Rksp))
+                    return false;
+                if (!run.silent)
+                    notices << Notice::mbox(GatewayHandOver::Refusal(GatewayHandOver::Kind::Rksp,
+                                                                     QStringLiteral("Bentuk EDIFACT dibatalkan.")),
+                                            MBoxIcon::Warning, kInfo);
+                return true;
+            }
             if (!run.silent)
                 notices << Notice::mbox(QStringLiteral("RKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,")
                                             + kCrLf + QStringLiteral("atau outbox Gateway tidak bisa dibaca. Gateway yang "

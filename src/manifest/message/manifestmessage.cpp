@@ -4,6 +4,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "arrival/exchange/arrivalflatfile.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "manifest/record/manifestchange.h"
@@ -50,6 +51,12 @@ QString columnText(const QSqlRecord& r, const char* column)
 bool outward(const QString& direction)
 {
     return direction.trimmed() == QLatin1String("OUT");
+}
+
+// The hand-over kind of a manifest of the direction.
+GatewayHandOver::Kind manifestHandOverKind(const QString& direction)
+{
+    return outward(direction) ? GatewayHandOver::Kind::OutwardManifest : GatewayHandOver::Kind::InwardManifest;
 }
 
 ManifestTables tablesOf(const QString& direction)
@@ -545,6 +552,16 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                                                              "outbox Gateway,\r\natau outbox Gateway tidak bisa dibaca. "
                                                              "Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
                                                              "Bentuk EDIFACT dibatalkan."));
+            return result;
+        }
+        // Handed to the gateway and taken by it since: the manifest stays
+        // READY here until "Get Status" brings the gateway's status, and the
+        // gateway sends its original message.
+        if (!diskette && request.kind == QLatin1String("Original")
+            && GatewayHandOver::Handed(request.car, manifestHandOverKind(request.direction))) {
+            if (!request.unattended)
+                result.notices << information(GatewayHandOver::Refusal(GatewayHandOver::Kind::InwardManifest,
+                                                                       QStringLiteral("Bentuk EDIFACT dibatalkan.")));
             return result;
         }
         // A first sending goes by the status stored now, not by the list the

@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "common/data/documentevents.h"
 #include "common/data/storedreference.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "edi/exchange/queuejournal.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
@@ -219,9 +220,20 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built,
     // under the lock, which a send to the gateway by another copy of the
     // program holds while it writes its file. The gateway sends what it
     // takes, and this message would reach customs beside it.
-    if (ManifestChange::WaitingAtGateway(m.car.trimmed(), m.direction.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) != 0)) {
+    const bool inward = m.direction.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) != 0;
+    if (ManifestChange::WaitingAtGateway(m.car.trimmed(), inward)) {
         if (attended)
             told << inform(ManifestChange::AtGatewayRefusal(QStringLiteral("Bentuk EDIFACT dibatalkan.")));
+        return outcome;
+    }
+    // Its original handed over and taken by the gateway since (the send
+    // records it under this lock).
+    if (m.kind == QLatin1String("Original")
+        && GatewayHandOver::Handed(m.car, inward ? GatewayHandOver::Kind::InwardManifest
+                                                 : GatewayHandOver::Kind::OutwardManifest)) {
+        if (attended)
+            told << inform(GatewayHandOver::Refusal(GatewayHandOver::Kind::InwardManifest,
+                                                    QStringLiteral("Bentuk EDIFACT dibatalkan.")));
         return outcome;
     }
     // The file is written only now, under the lock, right before the

@@ -1,0 +1,57 @@
+#include "edi/exchange/gatewayhandover.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include "platform/database.h"
+
+namespace GatewayHandOver {
+
+namespace {
+QString handOverKindWord(Kind kind)
+{
+    switch (kind) {
+    case Kind::Rksp:
+        return QStringLiteral("RKSP");
+    case Kind::InwardManifest:
+        return QStringLiteral("IN");
+    case Kind::OutwardManifest:
+        return QStringLiteral("OUT");
+    }
+    return QString();
+}
+}  // namespace
+
+void Record(const QString& car, Kind kind)
+{
+    const QString word = handOverKindWord(kind);
+    Database::exec(QStringLiteral("INSERT INTO tblGatewayKirim (car, jenis, tgkirim) SELECT ?, ?, ? WHERE NOT EXISTS"
+                                  " (SELECT 1 FROM tblGatewayKirim WHERE trim(car) = trim(?) COLLATE NOCASE AND jenis = ?)"),
+                   {car.trimmed(), word, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), car,
+                    word});
+}
+
+void Forget(const QString& car, Kind kind)
+{
+    // Every hand-over row of the document and kind (one, unless an older
+    // database stored the car with blanks around it as well).
+    Database::exec(QStringLiteral("DELETE FROM tblGatewayKirim WHERE trim(car) = trim(?) COLLATE NOCASE AND jenis = ?"),
+                   {car, handOverKindWord(kind)});
+}
+
+bool Handed(const QString& car, Kind kind)
+{
+    // The car without the blanks an older database or another installation
+    // kept around it.
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblGatewayKirim WHERE trim(car) = trim(?) COLLATE NOCASE AND jenis = ?"),
+                          {car, handOverKindWord(kind)})
+        .next();
+}
+
+QString Refusal(Kind kind, const QString& closing)
+{
+    return (kind == Kind::Rksp ? QStringLiteral("RKSP") : QStringLiteral("Manifest"))
+        + QStringLiteral(" ini sudah dikirim ke Gateway. Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n") + closing;
+}
+
+}  // namespace GatewayHandOver
