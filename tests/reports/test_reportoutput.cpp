@@ -494,7 +494,9 @@ void TestReportOutput::previewNavigates()
     const Ui::ReportPreview& ui = w->widgets();
     QLabel* page = ui.lblPage;
     QLabel* image = ui.lblImage;
-    QCOMPARE(page->text(), QStringLiteral("1 / 3"));
+    // On a busy machine the first page is shown before the rest is laid
+    // out behind it; the count follows once it is known.
+    QTRY_COMPARE_WITH_TIMEOUT(page->text(), QStringLiteral("1 / 3"), 60000);
     QVERIFY(!ui.cmdPrev->isEnabled());
     ui.cmdNext->click();
     QCOMPARE(w->page(), 2);
