@@ -65,11 +65,10 @@ QString InvoiceRecord::dateText(const QVariant& value)
 
 InvoiceRecord::Statement InvoiceRecord::linesOf(QSqlDatabase db, const QString& noNota)
 {
-    const bool twin = Database::exec(db,
-                                     QStringLiteral("SELECT 1 FROM tblHeaderInv WHERE trim(ifnull(NoNota, '')) = trim(?) "
-                                                    "COLLATE NOCASE AND NoNota <> ? LIMIT 1"),
-                                     {noNota, noNota})
-                          .next();
+    // Another invoice row under the number with other blanks around it.
+    const QString twinSql = QStringLiteral("SELECT 1 FROM tblHeaderInv WHERE NoNota <> ? AND "
+                                           "trim(ifnull(NoNota, '')) = trim(?) COLLATE NOCASE LIMIT 1");
+    const bool twin = Database::exec(db, twinSql, {noNota, noNota}).next();
     if (twin)
         return {QStringLiteral("NoNota = ?"), {noNota}};
     return {QStringLiteral("trim(ifnull(NoNota, '')) = trim(?) COLLATE NOCASE"), {noNota}};
