@@ -242,7 +242,6 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         p.nmnotify = text(d, "nmnotify");
         p.alnotify = text(d, "alnotify");
         p.merkkemas = text(d, "merkkemas");
-        const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
         // The HS codes under the pos number without the blanks around it,
         // as the HS window stores them.
         QSqlQuery hs = Database::exec(
@@ -253,10 +252,10 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
         while (hs.next())  // a Null description is empty text
             p.hs.append({text(hs, "hs"), text(hs, "description"), text(hs, "subpos"), text(hs, "subsubpos")});
         QSqlQuery c = Database::exec(
-            QStringLiteral("SELECT nopos, nocont, ukcont, tipecont, subpos, subsubpos FROM %1 WHERE car = ? AND nopos = ? "
+            QStringLiteral("SELECT nopos, nocont, ukcont, tipecont, subpos, subsubpos FROM %1 WHERE car = ? AND %2 "
                            "AND kdgrup = ? ORDER BY car, nopos")
-                .arg(contTable),
-            key);
+                .arg(contTable, ManifestRows::posNumberIs(QStringLiteral("nopos"), p.nopos)),
+            {d.value("car"), ManifestRows::posNumberBind(p.nopos), p.kdgrup});
         while (c.next())
             p.containers.append({text(c, "nopos"), text(c, "nocont"), text(c, "ukcont"), text(c, "tipecont"),
                                  text(c, "subpos"), text(c, "subsubpos")});

@@ -505,6 +505,15 @@ void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
     home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
                              "tipecont) VALUES (?, '010', ?, ?, ?, 'XYZU7654321', '40', 'L')"),
               {kCar, stored[0], stored[1], stored[2]});
+    // A second container under the pos number with other blanks around it
+    // (a part an older split wrote): of the same pos number all the same.
+    const QString otherForm = stored[0] == expected[0] ? expected[0] + u' ' : expected[0];
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                             "tipecont) VALUES (?, '010', ?, ?, ?, 'ABCU7654329', '20', 'F')"),
+              {kCar, otherForm, stored[1], stored[2]});
+    const auto ofPos = [](const QString& line) {
+        return line.contains(QStringLiteral("XYZU7654321")) || line.contains(QStringLiteral("ABCU7654329"));
+    };
     home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
                              "VALUES (?, '010', ?, ?, ?, '0901', 'KOPI')"),
               {kCar, expected[0], stored[1], stored[2]});
@@ -530,10 +539,10 @@ void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
         for (const QString& l : lines) {
             if (l.startsWith(QStringLiteral("DTL01")) && l.contains(QStringLiteral("BL-002")))
                 laidOut << l.mid(8, 4);
-            if (l.startsWith(QStringLiteral("CNT01")) && l.contains(QStringLiteral("XYZU7654321")))
+            if (l.startsWith(QStringLiteral("CNT01")) && ofPos(l))
                 laidOut << l.mid(5, 4);
         }
-        wanted = {pos, pos};
+        wanted = {pos, pos, pos};
     } else if (writer == QLatin1String("gateway manifest file")) {
         const QStringList lines = GatewayManifestFile::Lines(GatewayManifestFile::Load(kCar, true), kCar);
         bool inPos = false;
@@ -547,18 +556,18 @@ void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
                 laidOut << l.mid(8, 2);
             if (inPos && l.startsWith(QStringLiteral("DTL02DES")))
                 laidOut << l.mid(8, 2);
-            if (l.startsWith(QStringLiteral("CNT01")) && l.contains(QStringLiteral("XYZU7654321")))
+            if (l.startsWith(QStringLiteral("CNT01")) && ofPos(l))
                 laidOut << l.mid(5, 4) + u'/' + l.mid(29, 2) + u'/' + l.mid(31, 2);
         }
-        wanted = {all, expected[1], expected[2], all};
+        wanted = {all, expected[1], expected[2], all, all};
     } else if (writer == QLatin1String("consolidation files")) {
         for (const QString& l : splitCrLf(KonsolFiles::detailBytes(kCar)))
             if (l.contains(QStringLiteral("BL-002")))
                 laidOut << l.mid(3, 4);
         for (const QString& l : splitCrLf(KonsolFiles::containerBytes(kCar)))
-            if (l.contains(QStringLiteral("XYZU7654321")))
+            if (ofPos(l))
                 laidOut << l.mid(3, 4);
-        wanted = {pos, pos};
+        wanted = {pos, pos, pos};
     } else {
         Transaction t;
         const ManifestPrintRows::Input in{ManifestPrintRows::Style::Dialog, kCar, ManifestPrint::Tables::For(QStringLiteral("IN")),

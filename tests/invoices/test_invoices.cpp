@@ -28,6 +28,8 @@ private Q_SLOTS:
     void searchTextIsBound();
     void deleteRemovesInvoiceAndLines();
     void deleteIsAllOrNothing();
+    void linesStoredInAnotherForm_data();
+    void linesStoredInAnotherForm();
     void printListScope_data();
     void printListScope();
     void getData();
@@ -166,6 +168,48 @@ void TestInvoices::deleteIsAllOrNothing()
                              "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     QVERIFY_THROWS_EXCEPTION(KavError, InvoiceRecord::deleteInvoice(home.db(), QStringLiteral("N-002")));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-002'")).toInt(), 1);
+}
+
+// An older installation stored the number of an invoice's lines with blanks
+// around it or in another case than its header: they are the invoice's, in
+// its Bentuk 3A and in its delete. Under a twin header (the number with other
+// blanks) only the lines under the number as it stands are the invoice's.
+void TestInvoices::linesStoredInAnotherForm_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("twins");
+    QTest::addColumn<int>("printed");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList none;
+    QTest::newRow("lines with blanks and lower case") << "N-001" << none << 5 << QStringList{"N-0011", "N-01"};
+    QTest::newRow("header with blanks") << " N-001 " << none << 5 << QStringList{"N-0011", "N-01"};
+    QTest::newRow("a twin header keeps its lines")
+        << "N-001" << QStringList{"N-001 "} << 3 << QStringList{" N-001", "N-001 ", "N-0011", "N-01"};
+}
+
+void TestInvoices::linesStoredInAnotherForm()
+{
+    QFETCH(QString, header);
+    QFETCH(QStringList, twins);
+    QFETCH(int, printed);
+    QFETCH(QStringList, kept);
+    TestHome home;
+    addNota(home, {header, QStringLiteral("AG1"), QStringLiteral("2026-03-05")});
+    for (const QString& twin : twins)
+        addNota(home, {twin, QStringLiteral("AG1"), QStringLiteral("2026-03-06")});
+    int nr = 0;
+    for (const char* n : {"N-001", "n-001", "N-001", " N-001", "N-001 ", "N-0011", "N-01"})
+        addLine(home, QString::fromLatin1(n), ++nr);
+    auto lookup = [](const QString&, const QString&) { return QString(); };
+    QCOMPARE(Bentuk3APrint::build(home.db(), header, lookup).data().rowCount(), printed);
+
+    QCOMPARE(InvoiceRecord::deleteInvoice(home.db(), header), BoundRowResult::Written);
+    QStringList left;
+    QSqlQuery q = Database::exec(home.db(), QStringLiteral("SELECT NoNota FROM tblDetilInv ORDER BY NoNota"));
+    while (q.next())
+        left << q.value(0).toString();
+    QCOMPARE(left, kept);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), int(twins.size()));
 }
 
 void TestInvoices::printListScope_data()

@@ -370,9 +370,17 @@ void TestManifestCheck::subPosWeight()
     addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"), QStringLiteral("02"), 501);
     // A sub-pos whose pos is missing weighs against 0.
     addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0009"), QStringLiteral("01"), QString(), 1);
+    // A pos and its parts whose numbers are stored with other blanks around
+    // them (an older split wrote its parts "0003" under a pos "0003 ").
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0003 "), QString(), QString(), 500);
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0003"), QStringLiteral("01"), QString(), 400);
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0003"), QStringLiteral("02"), QString(), 600);
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0004"), QStringLiteral("00"), QString(), 500);
+    addPos(home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral(" 0004"), QStringLiteral("00"), QStringLiteral("01"), 300);
     struct Case { const char* subpos; const char* subsubpos; const char* nopos; bool passes; };
     const Case cases[] = {{"00", "00", "0001", true},  {"01", "00", "0001", true},  {"02", "00", "0001", false},
-                          {"01", "01", "0001", true},  {"01", "02", "0001", false}, {"01", "", "0009", false}};
+                          {"01", "01", "0001", true},  {"01", "02", "0001", false}, {"01", "", "0009", false},
+                          {"01", "", "0003", true},    {"02", "", "0003", false},   {"00", "01", " 0004", true}};
     for (const Case& c : cases) {
         const QSqlRecord r = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE nopos = ? AND subpos = ? AND "
                                                 "ifnull(subsubpos, '') = ?"),

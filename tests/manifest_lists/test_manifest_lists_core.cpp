@@ -99,17 +99,20 @@ void TestManifestListsCore::posListFilter_data()
     QTest::addColumn<QStringList>("bls");
     const QString g1 = QStringLiteral("01I - D - Barang Import untuk diselesaikan di KPBC setempat");
     QTest::newRow("all blank: the group named") << QStringList{"", "", "", "", "", "", "", g1}
-                                                << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL_13"};
+                                                << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL-12B", "BL_13"};
+    // A pos number stored with a blank after it is in the range all the same.
     QTest::newRow("pos 5 to 12") << QStringList{"", "", "", "", "", "5", "12", g1}
-                                 << QStringList{"BL-5", "BL-9", "O'HARA 12"};
+                                 << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL-12B"};
+    QTest::newRow("pos 12 to 12") << QStringList{"", "", "", "", "", "12", "12", g1}
+                                  << QStringList{"O'HARA 12", "BL-12B"};
     QTest::newRow("only the first pos box") << QStringList{"", "", "", "", "", "5", "", g1}
-                                            << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL_13"};
+                                            << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL-12B", "BL_13"};
     QTest::newRow("quote typed") << QStringList{"O'HA", "", "", "", "", "", "", g1} << QStringList{"O'HARA 12"};
     QTest::newRow("underscore as it stands") << QStringList{"L_1", "", "", "", "", "", "", g1} << QStringList{"BL_13"};
     QTest::newRow("other group") << QStringList{"", "", "", "", "", "", "", "02I - D - Barang Import angkut lanjut"}
                                  << QStringList{"BL-4"};
     QTest::newRow("port box") << QStringList{"", "SGS", "", "", "", "", "", g1}
-                              << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL_13"};
+                              << QStringList{"BL-5", "BL-9", "O'HARA 12", "BL-12B", "BL_13"};
     QTest::newRow("port box no match") << QStringList{"", "", "XX", "", "", "", "", g1} << QStringList{};
 }
 
@@ -123,6 +126,7 @@ void TestManifestListsCore::posListFilter()
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0012"), QString(), QStringLiteral("O'HARA 12"), QVariant());
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0013"), QString(), QStringLiteral("BL_13"), QVariant());
     addPos(home, kCar, QStringLiteral("02I"), QStringLiteral("0004"), QString(), QStringLiteral("BL-4"), QVariant());
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0012 "), QString(), QStringLiteral("BL-12B"), QVariant());
     ManifestPosFilter f{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5], boxes[6], boxes[7]};
     const ListStatement c = ManifestPosList::conditions(f);
     // What was typed travels bound, never inside the statement.

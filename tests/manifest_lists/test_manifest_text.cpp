@@ -108,6 +108,7 @@ private slots:
     void writeReplacesAndReportsFailure();
     void posRenumberedWhileReadGivesOneState();
     void goldenOfValuesNoClerkTypes();
+    void posAndPartsNumberedWithOtherBlanks();
 };
 
 void TestManifestText::goldenAndRoundTrip()
@@ -388,6 +389,35 @@ void TestManifestText::goldenOfValuesNoClerkTypes()
               {kCar});
     const QByteArray bytes = load(false).Bytes();
     QCOMPARE(bytes, readBytes(QFINDTESTDATA("data/manifest_outward_stored_1.txt")));
+}
+
+// A pos stored "0001 " (its container under that number, as the container
+// window stores it) and a part an older split stored "0001" with its own
+// container: one pos number, so each block carries every HS, document and
+// container row of it, as for HS codes and documents.
+void TestManifestText::posAndPartsNumberedWithOtherBlanks()
+{
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nopos = '0001 ' WHERE nopos = '0001'"));
+    home.exec(QStringLiteral("UPDATE tblInManContainer SET nopos = '0001 ' WHERE nopos = '0001'"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl) "
+                             "VALUES (?, '01I', '0001', '01', NULL, 'BL-0001A', '05/04/2019')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+                             "VALUES (?, '01I', '0001', '01', '', 'TGHU7654321', '20', 'F')"),
+              {kCar});
+    const ManifestTextFile file = load();
+    QCOMPARE(file.pos.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        const ManifestTextFile::Pos& p = file.pos.at(i);
+        QCOMPARE(p.nopos, QStringLiteral("0001"));
+        QCOMPARE(p.hs.size(), 1);
+        QCOMPARE(p.documents.size(), 1);
+        QCOMPARE(p.containers.size(), 2);
+        for (const ManifestTextFile::Container& c : p.containers)
+            QCOMPARE(c.nopos, QStringLiteral("0001"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestManifestText)

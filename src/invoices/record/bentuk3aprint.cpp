@@ -172,7 +172,8 @@ Report Bentuk3APrint::build(QSqlDatabase db, const QString& noNota, const Lookup
         // Every row of the print's scratch table.
         Database::exec(db, QStringLiteral("DELETE FROM tblPrintDetil"));
         // In the invoice's own line order.
-        QSqlQuery dq = Database::exec(db, QStringLiteral("SELECT * from tblDetilInv WHERE nonota = ? ORDER BY NoUrut"), {noNota});
+        const InvoiceRecord::Statement of = InvoiceRecord::linesOf(db, noNota);
+        QSqlQuery dq = Database::exec(db, QStringLiteral("SELECT * from tblDetilInv WHERE %1 ORDER BY NoUrut").arg(of.sql), of.binds);
         QList<Line> lines;
         while (dq.next()) {
             QVariantMap m;

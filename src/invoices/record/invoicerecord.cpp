@@ -63,9 +63,21 @@ QString InvoiceRecord::dateText(const QVariant& value)
     return Format(value, QStringLiteral("dd-MM-yyyy"));
 }
 
+InvoiceRecord::Statement InvoiceRecord::linesOf(QSqlDatabase db, const QString& noNota)
+{
+    // Another invoice row under the number with other blanks around it.
+    const QString twinSql = QStringLiteral("SELECT 1 FROM tblHeaderInv WHERE NoNota <> ? AND "
+                                           "trim(ifnull(NoNota, '')) = trim(?) COLLATE NOCASE LIMIT 1");
+    const bool twin = Database::exec(db, twinSql, {noNota, noNota}).next();
+    if (twin)
+        return {QStringLiteral("NoNota = ?"), {noNota}};
+    return {QStringLiteral("trim(ifnull(NoNota, '')) = trim(?) COLLATE NOCASE"), {noNota}};
+}
+
 QString InvoiceRecord::lines(const QString& noNota)
 {
-    return QueueRows::Fingerprint({{QStringLiteral("tblDetilInv"), QStringLiteral("nonota = ?"), {noNota}}});
+    const Statement of = linesOf(Database::main(), noNota);
+    return QueueRows::Fingerprint({{QStringLiteral("tblDetilInv"), of.sql, of.binds}});
 }
 
 BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown,
@@ -82,9 +94,12 @@ BoundRowResult InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNo
     // it unseen.
     if (linesSeen && lines(noNota) != *linesSeen)
         return BoundRowResult::ChangedElsewhere;
+    // The lines named before the header goes: with it gone, no other row
+    // would tell them from another invoice's.
+    const Statement of = linesOf(db, noNota);
     Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
     // Every line row of the invoice goes with its header row.
-    Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});
+    Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE ") + of.sql, of.binds);
     t.commit();
     return BoundRowResult::Written;
 }

@@ -52,7 +52,15 @@ public:
     // ChangedElsewhere otherwise.
     static BoundRowResult deleteInvoice(QSqlDatabase db, const QString& noNota, const QVariantMap& shown = {},
                                         const std::optional<QString>& linesSeen = std::nullopt);
-    // The fingerprint of the invoice's line rows, every column of every row.
-    // Throws KavError.
+    // The fingerprint of the invoice's line rows (linesOf), every column of
+    // every row. Throws KavError.
     static QString lines(const QString& noNota);
+    // The condition (on tblDetilInv) naming the charge lines of the invoice
+    // stored under noNota, with its binds: the lines under its number, case
+    // and the blanks around either number aside, as an older installation
+    // stored "N-001 " on its lines and "N-001" on its header. While another
+    // invoice row holds the number with other blanks around it, only the
+    // lines stored under this row's number as it stands (case aside): the
+    // others may be that invoice's. Throws KavError.
+    static Statement linesOf(QSqlDatabase db, const QString& noNota);
 };

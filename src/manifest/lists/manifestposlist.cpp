@@ -108,9 +108,10 @@ ListStatement ManifestPosList::conditions(const ManifestPosFilter& f)
         c.binds << SqlListModel::containsPattern(text->trimmed());
     }
     // The pos numbers are stored as four digits: the typed numbers are
-    // compared in that form.
+    // compared in that form, with the blanks another installation stored
+    // around a number ("0012 ") aside.
     if (hasText(f.pos1) && hasText(f.pos2)) {
-        c.sql += QStringLiteral(" and nopos Between ? And ?");
+        c.sql += QStringLiteral(" and trim(ifnull(nopos, '')) Between ? And ?");
         c.binds << Format(Val(f.pos1), QStringLiteral("0000")) << Format(Val(f.pos2), QStringLiteral("0000"));
     }
     c.sql += QStringLiteral(" and kdgrup = ?");

@@ -320,7 +320,6 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos")
                                        .arg(detil),
                                    {car})) {
-        const QVariantList key = {car, r.value(QStringLiteral("nopos")), r.value(QStringLiteral("kdgrup"))};
         PosRows pr;
         pr.row = r;
         // The HS codes and documents under the pos number without the
@@ -333,7 +332,11 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
         pr.documents = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND %2 AND kdgrup = ? ORDER BY car, nopos, rowid")
                                .arg(docTable, ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos)),
                            trimmedKey);
-        pr.containers = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? ORDER BY car, nopos, nocont, rowid").arg(contTable), key);
+        // The containers likewise: a part an older split stored "0001"
+        // under the pos "0001 " is of that pos number.
+        pr.containers = all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND %2 AND kdgrup = ? ORDER BY car, nopos, nocont, rowid")
+                                .arg(contTable, ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos)),
+                            trimmedKey);
         rows << pr;
     }
     return FromRecords(h, rows, inward);

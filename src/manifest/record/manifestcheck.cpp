@@ -4,6 +4,7 @@
 
 #include "common/data/documentcodes.h"
 #include "manifest/message/manifestmessage.h"
+#include "manifest/record/manifestrows.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -130,11 +131,14 @@ double parentBruto(const ManifestTables& t, const QSqlRecord& row)
 {
     const QString subpos = text(field(row, QStringLiteral("subpos")));
     const bool subsub = numbered(text(field(row, QStringLiteral("subsubpos"))));
+    // The pos number compares without the blanks around it: a part an
+    // older split stored "0002" belongs to the pos stored "0002 ".
+    const QVariant nopos = field(row, QStringLiteral("nopos"));
     QSqlQuery q = Database::exec(QStringLiteral("SELECT subpos, subsubpos, bruto FROM %1 WHERE car = ? AND kdgrup = ? "
-                                                "AND nopos = ?")
-                                     .arg(t.tblDetil),
+                                                "AND %2 ORDER BY rowid")
+                                     .arg(t.tblDetil, ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos)),
                                  {field(row, QStringLiteral("car")), field(row, QStringLiteral("kdgrup")),
-                                  field(row, QStringLiteral("nopos"))});
+                                  ManifestRows::posNumberBind(nopos)});
     while (q.next()) {
         const QString s = text(q.value(0));
         const QString ss = text(q.value(1));

@@ -182,8 +182,9 @@ std::optional<double> parentGross(const ManifestTables& tables, const QString& c
                                   const QString& nopos)
 {
     const std::optional<QVariant> v = firstValue(Database::exec(
-        QStringLiteral("SELECT bruto FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(tables.tblDetil),
-        {car, kdgrup, nopos}));
+        QStringLiteral("SELECT bruto FROM %1 WHERE car = ? AND kdgrup = ? AND %2 ORDER BY rowid")
+            .arg(tables.tblDetil, ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos)),
+        {car, kdgrup, ManifestRows::posNumberBind(nopos)}));
     if (!v)
         return std::nullopt;
     return v->toDouble();
