@@ -1164,6 +1164,28 @@ void TestAppWindows::exitQuestionNamesEveryWindowHoldingInput()
     QCOMPARE(named, expected);
     QVERIFY(script.last().prompt.endsWith(QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?")));
 
+    // An upload that lists its failures disables the main window meanwhile;
+    // closing it from the task bar names the same windows, and a window
+    // closed by its frame still asks before it drops its typed row.
+    {
+        QPointer<frm_msg> failures = frm_msg::showEntries({QStringLiteral("Baris 3 : kode kemasan salah")}, QString());
+        QVERIFY(!main->isEnabled());
+        script.clear();
+        script.answer(int(MsgBoxResult::No));
+        QVERIFY(!main->close());
+        QCOMPARE(g_ends, 0);
+        QStringList again = script.last().prompt.section(u'\n', 1).section(QStringLiteral("\n\n"), 0, 0).split(u'\n');
+        again.sort();
+        QCOMPARE(again, expected);
+        QWidget* ship = registry.window(WindowNames::frmKapal);
+        script.answer(int(MBoxAnswer::Tidak));
+        QVERIFY(!ship->close());
+        QCOMPARE(script.prompts().last(), QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
+        QVERIFY(HoldsTypedInput(ship));
+        failures->close();
+        QVERIFY(main->isEnabled());
+    }
+
     // The entries are dropped ("Batal"), and nothing is named any more.
     for (const char* name : {"frmKapal", "frmShipping", "frmRKSP"}) {
         QWidget* w = registry.window(QString::fromLatin1(name));

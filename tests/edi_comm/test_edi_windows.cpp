@@ -73,6 +73,7 @@ private Q_SLOTS:
     void generationWindows();
     void cancelWindowLists();
     void cancelWindowCancelsThroughTranslator();
+    void cancelWindowTakesTheChosenDocumentOnly();
     void consoleListsEveryFamily();
     void consoleAnswerNoChangesNothing();
     void wholeRoadFromReadyToBc10();
@@ -284,6 +285,40 @@ void TestEdiWindows::cancelWindowCancelsThroughTranslator()
     QCOMPARE(status(home, CommFixture::kCar), QStringLiteral("01"));
     QCOMPARE(count(list), 0);
     QCOMPARE(script.prompts().last(), QStringLiteral("Pembatalan dokumen EDIFACT sukses."));
+}
+
+// Two documents queued under one reference: the other's message made by
+// another copy of the program, whose translator numbers its own. The cancel
+// takes the document chosen in the list; the other stays queued under its
+// reference, its message still waiting in the other translator's queue.
+void TestEdiWindows::cancelWindowTakesTheChosenDocumentOnly()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    CommFixture::addPartner(home);
+    const QString snrf = CommFixture::queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    const QString other = QStringLiteral("04010065432120240306700001");
+    CommFixture::addDocument(home, other, QStringLiteral("02"), snrf, QStringLiteral("957"));
+    CommFixture::addDocument(home, CommFixture::kCar, QStringLiteral("02"), snrf);
+
+    DialogScript script;
+    frmDokunq w;
+    QTreeView* list = w.widgets().lvQueued;
+    QCOMPARE(count(list), 2);
+    int chosen = -1;
+    for (int r = 0; r < count(list); ++r)
+        if (list->model()->index(r, 0).data().toString() == QLatin1String("RKSP"))
+            chosen = r;
+    QVERIFY(chosen >= 0);
+    list->setCurrentIndex(list->model()->index(chosen, 0));
+    script.answer(0);
+    w.widgets().cmdProses->click();
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembatalan dokumen EDIFACT sukses."));
+    QCOMPARE(status(home, CommFixture::kCar), QStringLiteral("01"));
+    QCOMPARE(status(home, other), QStringLiteral("02"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {other}).toString(), snrf);
+    QCOMPARE(count(list), 1);
 }
 
 void TestEdiWindows::consoleListsEveryFamily()

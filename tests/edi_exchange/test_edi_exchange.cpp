@@ -1399,6 +1399,17 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("01/"));
+    // Two documents queued under one reference (the other's message made by
+    // another copy's translator): the cancel of the document chosen puts
+    // back that one only.
+    h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '02', snrf = '02131815'"));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 02131815 BERMAN 10:15 UNQUEUED"));
+    script.clear();
+    ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815"), QStringLiteral("AG1-000002")));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(noaju || '/' || status || '/' || snrf, ' ') FROM "
+                                     "(SELECT * FROM tblHeaderPPKB ORDER BY noaju)")).toString(),
+             QStringLiteral("AG1-000001/02/02131815 AG1-000002/01/"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));

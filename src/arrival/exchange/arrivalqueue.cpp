@@ -91,6 +91,14 @@ QString carOfSnrf(const QString& snrf)
                                  {snrf});
     return q.next() ? q.value(0).toString() : QString();
 }
+
+// The document car while it carries the reference, else empty text.
+QString carWithSnrf(const QString& car, const QString& snrf)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ? AND %1").arg(StoredReference::Is()),
+                                 {car, snrf});
+    return q.next() ? q.value(0).toString() : QString();
+}
 }
 
 QString ArrivalQueue::GetPartnerEdiNumber(const QString& car)
@@ -319,7 +327,7 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     return q.numRowsAffected() > 0;
 }
 
-Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
+Notices ArrivalQueue::Unq_VESREP(const QString& snrf, const QString& chosenCar)
 {
     Notices notices;
     // An empty reference would reach every document that was never queued.
@@ -339,7 +347,10 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
         Transaction t;
-        const QString car = carOfSnrf(snrf);
+        // The document chosen, while it still carries the reference: one
+        // queued again meanwhile under another reference is not cancelled
+        // under this one.
+        const QString car = chosenCar.isEmpty() ? carOfSnrf(snrf) : carWithSnrf(chosenCar, snrf);
         // The translator's own reference: the reference without the blanks
         // an older database stored around it, given to the translator as it
         // answers it.
@@ -380,7 +391,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
             // The translator cancelled another message: this one stays queued.
             if (StoredReference::Key(TranslatorRun::ParseCancelLog(out.lines)) != StoredReference::Key(ref))
                 return notices;
-            const bool putBack = ResetRkspQueue(snrf) > 0;
+            const bool putBack = ResetRkspQueue(snrf, car) > 0;
             t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)
@@ -399,7 +410,7 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
                 notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
                 return notices;
             }
-            const bool putBack = ResetRkspQueue(snrf) > 0;
+            const bool putBack = ResetRkspQueue(snrf, car) > 0;
             t.commit();
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             notices << (putBack ? Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle())
@@ -411,15 +422,16 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
     return notices;
 }
 
-int ArrivalQueue::ResetRkspQueue(const QString& snrf)
+int ArrivalQueue::ResetRkspQueue(const QString& snrf, const QString& car)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
-    // Only a document still queued goes back to READY.
-    // The header rows still queued under the reference.
+    // Only the document cancelled, while it is still queued under the
+    // reference, goes back to READY: another document queued under the
+    // same reference (another translator's message) stays queued.
     return Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
-                                         "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
-                          {snrf})
+                                         "WHERE car = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
+                          {car, snrf})
         .numRowsAffected();
 }
 

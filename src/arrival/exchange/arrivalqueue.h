@@ -87,8 +87,12 @@ public:
     static bool UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
                              const QString& jamkirim, Notices* notices = nullptr);
 
-    [[nodiscard]] static Notices Unq_VESREP(const QString& snrf);
-    // Back to READY; returns the documents put back (none when the document
-    // left QUEUED meanwhile). Throws KavError.
-    static int ResetRkspQueue(const QString& snrf);
+    // chosenCar: the document the clerk chose for the reference (the cancel
+    // window's line); another document queued under the same reference (its
+    // message made by another copy's translator) is left as it is. Empty:
+    // the document that carries the reference.
+    [[nodiscard]] static Notices Unq_VESREP(const QString& snrf, const QString& chosenCar = QString());
+    // Back to READY, the one document car; returns the documents put back
+    // (none when the document left QUEUED meanwhile). Throws KavError.
+    static int ResetRkspQueue(const QString& snrf, const QString& car);
 };

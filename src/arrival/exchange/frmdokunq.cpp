@@ -53,6 +53,9 @@ void frmDokunq::Proses()
     const QString noaju = m_model->text(row, 1);
     const QString tgaju = m_model->text(row, 2);
     const QString snrf = m_model->text(row, 6);
+    // The document of the line: another one queued under the same reference
+    // (another translator's message) is not the one asked about.
+    const QString car = m_model->key(row);
     AskAndRunOnDocument(QStringLiteral("Dokumen"), noaju, tgaju, QStringLiteral(" batal dikirim."), QStringLiteral("Pembatalan"),
-                        [&] { return ArrivalQueue::Unq_VESREP(snrf); }, [this] { FillQueuedList(); });
+                        [&] { return ArrivalQueue::Unq_VESREP(snrf, car); }, [this] { FillQueuedList(); });
 }

@@ -60,6 +60,10 @@ void frmPPKBunq::cmdProses_Click()
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.
     const QString snrf = item->text(5);
-    AskAndRunOnDocument(QStringLiteral("Dokumen"), item->text(0), item->text(1), QStringLiteral(" batal dikirim."),
-                        QStringLiteral("Pembatalan"), [&] { return PpkbQueue::Unq_BERMAN(snrf); }, [this] { FillQueuedList(); });
+    // The document of the line: another one queued under the same reference
+    // (another translator's message) is not the one asked about.
+    const QString noaju = item->text(0);
+    AskAndRunOnDocument(QStringLiteral("Dokumen"), noaju, item->text(1), QStringLiteral(" batal dikirim."),
+                        QStringLiteral("Pembatalan"), [&] { return PpkbQueue::Unq_BERMAN(snrf, noaju); },
+                        [this] { FillQueuedList(); });
 }

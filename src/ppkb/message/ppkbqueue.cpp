@@ -143,7 +143,7 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
     return q.numRowsAffected() > 0;
 }
 
-Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
+Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoaju)
 {
     // The translator's reference: blanks an older database stored around it
     // are no part of it, and name no other message.
@@ -170,6 +170,11 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
         QString other;
         bool held = false;
         while (q.next()) {
+            // Only the document chosen: another one under the same reference
+            // is another translator's message.
+            if (!chosenNoaju.isEmpty()
+                && q.value(0).toString().trimmed().compare(chosenNoaju.trimmed(), Qt::CaseInsensitive) != 0)
+                continue;
             held = true;
             if (q.value(1).toString() == DocStatus::Queued)
                 queued << q.value(0).toString();
@@ -203,7 +208,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
         const QString cancelled = TranslatorRun::ParseCancelLog(out.lines);
         if (StoredReference::Key(cancelled) != StoredReference::Key(snrf))
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
-        const bool putBack = ResetPpkbQueue(snrf) > 0;
+        const bool putBack = ResetPpkbQueue(snrf, chosenNoaju.isEmpty() ? QString() : queued.first()) > 0;
         t.commit();
         DocumentEvents::notify(Family(), queued);
         if (!putBack) {
@@ -221,13 +226,19 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf)
     }
 }
 
-int PpkbQueue::ResetPpkbQueue(const QString& snrf)
+int PpkbQueue::ResetPpkbQueue(const QString& snrf, const QString& noaju)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetPpkbQueue"));
     // Only documents still queued go back to READY.
     // The header rows still queued under the reference, with or without
-    // blanks an older database stored around it.
+    // blanks an older database stored around it; of the one document when
+    // it is named.
+    if (!noaju.isEmpty())
+        return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
+                                             "WHERE noaju = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
+                              {noaju, snrf})
+            .numRowsAffected();
     return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
                                          "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
                           {snrf})

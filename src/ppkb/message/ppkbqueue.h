@@ -41,11 +41,15 @@ public:
     // word outside the status table). Throws KavError.
     static bool UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf);
     // Refuses an empty reference; runs the cancel with the reference as its
-    // own argument.
-    [[nodiscard]] static Notices Unq_BERMAN(const QString& snrf);
+    // own argument. chosenNoaju: the document the clerk chose for the
+    // reference (the cancel window's line); another document queued under
+    // the same reference (another copy's translator numbered its message so)
+    // is left as it is. Empty: the documents that carry the reference.
+    [[nodiscard]] static Notices Unq_BERMAN(const QString& snrf, const QString& chosenNoaju = QString());
     // Returns the documents put back to READY (none when they left QUEUED
-    // meanwhile). Throws KavError.
-    static int ResetPpkbQueue(const QString& snrf);
+    // meanwhile): the document noaju (as stored) only, or every one queued
+    // under the reference when noaju is empty. Throws KavError.
+    static int ResetPpkbQueue(const QString& snrf, const QString& noaju = QString());
 
     // "Status dokumen : <word>" + "Dokumen ini tidak berstatus <wanted> lagi."
     // + the action's last line, as an information box; for a stored status

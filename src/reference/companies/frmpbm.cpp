@@ -333,7 +333,10 @@ void frmPBM::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool frmPBM::holdsTypedInput() const { return button(PbmButton::Save)->isEnabled(); }
+// "Simpan" is on while a row is entered; asked of the window itself, so the
+// answer holds while the main window is disabled (an upload listing its
+// failures disables it).
+bool frmPBM::holdsTypedInput() const { return button(PbmButton::Save)->isEnabledTo(this); }
 
 void frmPBM::closeEvent(QCloseEvent* event)
 {

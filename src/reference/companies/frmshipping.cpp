@@ -402,7 +402,10 @@ void frmShipping::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool frmShipping::holdsTypedInput() const { return button(ShippingButton::Save)->isEnabled(); }
+// "Simpan" is on while a row is entered; asked of the window itself, so the
+// answer holds while the main window is disabled (an upload listing its
+// failures disables it).
+bool frmShipping::holdsTypedInput() const { return button(ShippingButton::Save)->isEnabledTo(this); }
 
 void frmShipping::closeEvent(QCloseEvent* event)
 {

@@ -233,7 +233,10 @@ void frmKade::ListKade()
         ui->lblKade->clear();
 }
 
-bool frmKade::holdsTypedInput() const { return button(KadeButton::Save)->isEnabled(); }
+// "Simpan" is on while a row is entered; asked of the window itself, so the
+// answer holds while the main window is disabled (an upload listing its
+// failures disables it).
+bool frmKade::holdsTypedInput() const { return button(KadeButton::Save)->isEnabledTo(this); }
 
 void frmKade::closeEvent(QCloseEvent* event)
 {

@@ -422,7 +422,10 @@ void frmKapal::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool frmKapal::holdsTypedInput() const { return button(KapalButton::Save)->isEnabled(); }
+// "Simpan" is on while a row is entered; asked of the window itself, so the
+// answer holds while the main window is disabled (an upload listing its
+// failures disables it).
+bool frmKapal::holdsTypedInput() const { return button(KapalButton::Save)->isEnabledTo(this); }
 
 void frmKapal::closeEvent(QCloseEvent* event)
 {
