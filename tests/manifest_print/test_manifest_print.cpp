@@ -284,6 +284,10 @@ void TestManifestPrint::sspcpFeeInWords_data()
     QTest::newRow("zero decimals") << "50000.00" << "50,000.00" << "Lima Puluh Ribu Rupiah";
     QTest::newRow("one zero decimal") << "1500000.0" << "1,500,000.00" << "Satu Juta Lima Ratus Ribu Rupiah";
     QTest::newRow("leading zero") << "020000" << "20,000.00" << "Dua Puluh Ribu Rupiah";
+    // Kept with its thousands grouped, as the figures print it: the words
+    // say the same amount, never "Rupiah" alone under 1,500,000.00.
+    QTest::newRow("grouped") << "1,500,000" << "1,500,000.00" << "Satu Juta Lima Ratus Ribu Rupiah";
+    QTest::newRow("grouped, zero decimals") << " 50,000.00 " << "50,000.00" << "Lima Puluh Ribu Rupiah";
 }
 
 void TestManifestPrint::sspcpFeeInWords()

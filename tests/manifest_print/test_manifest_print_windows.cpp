@@ -192,6 +192,24 @@ void TestManifestPrintWindows::sspcpWindow()
         QVERIFY(!w->PrintSlip());
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor aju %1 tidak ada pada Outward Manifest.").arg(kCarA)});
     }
+    // A read that fails is told in the error box and the window stays:
+    // neither "Cetak SSPCP" nor the list lets it end the program.
+    home.exec(QStringLiteral("ALTER TABLE tblpnbp RENAME TO tblpnbp_gone"));
+    txt->setText(kCarC);
+    {
+        DialogScript script;
+        QVERIFY(!w->PrintSlip());
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().title, QStringLiteral("Error"));
+    }
+    home.exec(QStringLiteral("ALTER TABLE tblOutManHeader RENAME TO tblOutManHeader_gone"));
+    {
+        DialogScript script;
+        w->FillManifestList();
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().title, QStringLiteral("Error"));
+        QCOMPARE(lv->topLevelItemCount(), 0);
+    }
     w->close();
 }
 

@@ -50,13 +50,24 @@ void frmCetakSSPCP::SearchManifestList()
 void frmCetakSSPCP::showList(const QString& search)
 {
     ui->lvManifest->clear();
-    for (const Sspcp::ManifestLine& line : Sspcp::ManifestList(ui->cmbJnsManif->currentText(), search))
-        new QTreeWidgetItem(ui->lvManifest, {line.car, line.nmangk, line.status});
+    try {
+        for (const Sspcp::ManifestLine& line : Sspcp::ManifestList(ui->cmbJnsManif->currentText(), search))
+            new QTreeWidgetItem(ui->lvManifest, {line.car, line.nmangk, line.status});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
 }
 
 bool frmCetakSSPCP::PrintSlip()
 {
-    const auto slip = Sspcp::BuildSlip(ui->cmbJnsManif->currentText(), ui->txtCar->text());
+    // A failing read is told in the error box; the window stays open.
+    std::optional<Report> slip;
+    try {
+        slip = Sspcp::BuildSlip(ui->cmbJnsManif->currentText(), ui->txtCar->text());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
     if (!slip) {
         // A slip of no manifest would be an empty page: the clerk is told.
         MsgBox(QStringLiteral("Nomor aju %1 tidak ada pada %2.")
@@ -64,6 +75,11 @@ bool frmCetakSSPCP::PrintSlip()
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information, AppTitle());
         return false;
     }
-    ReportPreview::showReport(*slip, WindowRegistry::instance().mainWindow());
+    try {
+        ReportPreview::showReport(*slip, WindowRegistry::instance().mainWindow());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
     return true;
 }

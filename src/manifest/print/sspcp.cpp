@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "common/data/lookups.h"
+#include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/print/terbilang.h"
@@ -56,12 +57,17 @@ QString FeeKind(const QVariant& hjmlbl)
 
 QString WholeRupiah(const QString& fee)
 {
-    // The amount is kept as the installation typed it: blanks around it
-    // and a decimal part of zeros do not change the rupiah the figures
-    // print, so the words say them too.
-    static const QRegularExpression whole(QStringLiteral("^([0-9]+)(\\.0*)?$"));
+    // The amount is kept as the installation typed it: blanks around it,
+    // its thousands grouped by the regional separator and a decimal part of
+    // zeros do not change the rupiah the figures print, so the words say
+    // them too.
+    const Regional& regional = Regional::current();
+    const QString separator = QRegularExpression::escape(QString(regional.thousandsSeparator));
+    const QString point = QRegularExpression::escape(QString(regional.decimalPoint));
+    const QRegularExpression whole(QStringLiteral("^([0-9]+|[0-9]{1,3}(?:") + separator +
+                                   QStringLiteral("[0-9]{3})+)(?:") + point + QStringLiteral("0*)?$"));
     const QRegularExpressionMatch m = whole.match(fee.trimmed());
-    return m.hasMatch() ? m.captured(1) : fee;
+    return m.hasMatch() ? m.captured(1).remove(regional.thousandsSeparator) : fee;
 }
 
 QString GetBesarPnbp(const QVariant& hjmlbl)

@@ -37,8 +37,9 @@ QString FeeKind(const QVariant& hjmlbl);
 QString GetBesarPnbp(const QVariant& hjmlbl);
 
 // The whole rupiah of a stored fee for its words: the digits of a fee kept
-// with blanks around it or a decimal part of zeros; any other text as it
-// stands (Terbilang gives no words for it).
+// with blanks around it, its thousands grouped by the regional separator or
+// a decimal part of zeros; any other text as it stands (Terbilang gives no
+// words for it).
 QString WholeRupiah(const QString& fee);
 
 // The slip of the manifest `car` in the header table of that kind, its
