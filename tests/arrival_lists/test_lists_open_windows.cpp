@@ -348,7 +348,8 @@ void TestListsOpenWindows::chosenDocumentDeletedElsewhereIsNotReplaced()
 
 // The RKSP chosen in the browse list deleted or renumbered by another copy
 // of the program, which sends this one no notice: "&Lihat" finds it gone,
-// says so, and the entry window keeps the RKSP it showed.
+// says so, the list stays open, and the entry window keeps the RKSP it
+// showed.
 void TestListsOpenWindows::chosenDocumentGoneUnnoticedIsTold()
 {
     for (const char* change : {"DELETE FROM tblHeaderPKK WHERE car = ?", "UPDATE tblHeaderPKK SET car = '9' || substr(car, 2) WHERE car = ?"}) {
@@ -366,12 +367,6 @@ void TestListsOpenWindows::chosenDocumentGoneUnnoticedIsTold()
         QCOMPARE(desk.script.prompts(),
                  QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
         QVERIFY(list && list->isVisible());
-        QCOMPARE(entry->widgets().txtNoaju->text(), shown);
-        QVERIFY(entry->currentCar().endsWith(shown));
-        // Handed to the entry window all the same, it keeps what it showed.
-        entry->ShowChosenDocument(gone);
-        QCOMPARE(desk.script.prompts().size(), 2);
-        QVERIFY(desk.script.prompts().last().startsWith(QStringLiteral("Dokumen yang dipilih sudah tidak ada lagi")));
         QCOMPARE(entry->widgets().txtNoaju->text(), shown);
         QVERIFY(entry->currentCar().endsWith(shown));
         list->close();

@@ -225,19 +225,10 @@ void EntryRows::showChosen(const QString& key)
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, m_window); });
     // The check above and the hand-over below run as one: no event (a click
     // queued meanwhile, say "Ubah") runs between them.
-    const QString shown = this->key();
-    bool gone = false;
     try {
         m_hooks.reopen();
         m_rows.MoveFirst();
-        // Deleted or renumbered since the list was read (another copy of the
-        // program tells this one nothing): the window keeps the document it
-        // showed rather than going blank, and says why.
-        if (!m_rows.FindValue(m_keyColumn, key)) {
-            gone = true;
-            if (!shown.isEmpty())
-                m_rows.FindValue(m_keyColumn, shown);
-        }
+        m_rows.FindValue(m_keyColumn, key);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -246,10 +237,6 @@ void EntryRows::showChosen(const QString& key)
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    if (gone)
-        ShowMBox(QStringLiteral("Dokumen yang dipilih sudah tidak ada lagi (dihapus atau dinomori ulang).\r\nMuat ulang "
-                                "daftar, lalu pilih lagi."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 
 bool EntryRows::refuseAction(const ActionRefusal& shown, const std::function<ActionRefusal()>& stored)
