@@ -70,6 +70,7 @@ private slots:
     void windowsWorkOnAfterCompaction();
     void clickQueuedDuringViewRunsAfterTheHandOver();
     void chosenDocumentDeletedElsewhereIsNotReplaced();
+    void chosenDocumentGoneUnnoticedIsTold();
 };
 
 void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
@@ -342,6 +343,36 @@ void TestListsOpenWindows::chosenDocumentDeletedElsewhereIsNotReplaced()
     QCOMPARE(entry->widgets().txtNoaju->text(), next.right(6));
     entry->close();
     flushDeletes();
+}
+
+
+// The RKSP chosen in the browse list deleted or renumbered by another copy
+// of the program, which sends this one no notice: "&Lihat" finds it gone,
+// says so, the list stays open, and the entry window keeps the RKSP it
+// showed.
+void TestListsOpenWindows::chosenDocumentGoneUnnoticedIsTold()
+{
+    for (const char* change : {"DELETE FROM tblHeaderPKK WHERE car = ?", "UPDATE tblHeaderPKK SET car = '9' || substr(car, 2) WHERE car = ?"}) {
+        ArrivalDesk desk;
+        auto* entry = qobject_cast<frmRKSP*>(WindowRegistry::instance().show(QStringLiteral("frmRKSP"), false));
+        QVERIFY(entry);
+        bar(entry, LastRow)->click();
+        const QString shown = entry->widgets().txtNoaju->text();
+        const QString gone = car(QStringLiteral("20110314"), QStringLiteral("000101"));
+        QVERIFY(!gone.endsWith(shown));
+        QPointer<frmListPKK> list = desk.browseChoosing(gone);
+        QVERIFY(list);
+        desk.home.exec(QString::fromLatin1(change), {gone});
+        list->widgets().cmdProses->click();
+        QCOMPARE(desk.script.prompts(),
+                 QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(entry->widgets().txtNoaju->text(), shown);
+        QVERIFY(entry->currentCar().endsWith(shown));
+        list->close();
+        entry->close();
+        flushDeletes();
+    }
 }
 
 QTEST_MAIN(TestListsOpenWindows)

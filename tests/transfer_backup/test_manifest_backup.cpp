@@ -160,6 +160,11 @@ void TestManifestBackup::restoreSkipsAManifestTheWorkingDatabaseHolds_data()
     QTest::newRow("only a container left") << "DELETE FROM tblInManHeader; DELETE FROM tblInManDetil;"
                                               "DELETE FROM tblInManHS; DELETE FROM tblInManDokumen;"
                                               "DELETE FROM tblInManContainer WHERE nourut <> 2";
+    // An older database kept the number with blanks around it.
+    QTest::newRow("held with blanks around its number")
+        << "UPDATE tblInManHeader SET car = car || ' '; UPDATE tblInManDetil SET car = ' ' || car;"
+           "UPDATE tblInManContainer SET car = car || '  '; UPDATE tblInManHS SET car = ' ' || car;"
+           "UPDATE tblInManDokumen SET car = car || ' '";
 }
 
 // A manifest of which the working database holds any row is its own: the

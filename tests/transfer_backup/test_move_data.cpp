@@ -69,6 +69,7 @@ private Q_SLOTS:
     void rowRefusedByARuleIsLeftOutAndTold();
     void equalRowsOfTheOlderTableAllArrive();
     void documentHeldHereTakesNoOlderRows();
+    void documentHeldUnderBlanksTakesNoOlderRows();
     void shipHeldHereKeepsItsOneRow();
     void windowAsksThenReports();
     void textsStoredAsBytesMoveAsTexts();
@@ -439,6 +440,48 @@ void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
              QString("OLD1000001,OLD2B9"));
     QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM tblHeaderPKK").toString(), QString("OLD1"));
     QCOMPARE(resultOf(r, "tblInManHeader").skipped, 1);
+}
+
+// A document number held here with blanks around it, as an older
+// database or another installation stored it, is the same document: the
+// older RKSP, manifest or invoice of that number is not put beside it.
+void TestMoveData::documentHeldUnderBlanksTakesNoOlderRows()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    {
+        QSqlDatabase db = Database::openFile(older, "older_blanks");
+        QSqlQuery q(db);
+        for (const char* sql : {"INSERT INTO tblInManHeader (car, status) VALUES ('M1', '00')",
+                                "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES ('M1', '01', '0001', '0000', '0000')",
+                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1 ', 1, 'LABUH', 500)"})
+            QVERIFY2(q.exec(QLatin1String(sql)), sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_blanks");
+    home.exec("INSERT INTO tblHeaderPKK (car, noaju, kddok, status) VALUES (' old1', '000001', '781', '00')");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES (' old1', '000001')");
+    home.exec("INSERT INTO tblInManHeader (car, status) VALUES ('M1  ', '00')");
+    home.exec("INSERT INTO tblHeaderInv (NoNota) VALUES (' N1')");
+    const QStringList before = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK")
+        + rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil") + rows(home.db(), "tblHeaderInv")
+        + rows(home.db(), "tblDetilInv");
+
+    const auto r = MoveData::move(older, {"tblHeaderPKK", "tblDetilPKK", "tblInManDetil", "tblInManHeader",
+                                          "tblHeaderInv", "tblDetilInv"});
+    // OLD2 (a JKSP held nowhere here) arrives; nothing of OLD1, M1 or N1.
+    QCOMPARE(resultOf(r, "tblHeaderPKK").moved, 1);
+    QCOMPARE(resultOf(r, "tblDetilPKK").moved, 1);
+    for (const char* t : {"tblInManDetil", "tblInManHeader", "tblHeaderInv", "tblDetilInv"})
+        QCOMPARE(resultOf(r, t).moved, 0);
+    QCOMPARE(home.scalar("SELECT group_concat(car, ',') FROM (SELECT car FROM tblHeaderPKK ORDER BY car)").toString(),
+             QString(" old1,OLD2"));
+    const QStringList after = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK")
+        + rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil") + rows(home.db(), "tblHeaderInv")
+        + rows(home.db(), "tblDetilInv");
+    QCOMPARE(after.size(), before.size() + 2);
+    for (const QString& row : before)
+        QVERIFY(after.contains(row));
 }
 
 QTEST_MAIN(TestMoveData)

@@ -1,5 +1,7 @@
 #include "arrival/lists/arrivalbrowselist.h"
 
+#include "arrival/lists/listchoice.h"
+
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
@@ -46,6 +48,15 @@ QString ArrivalBrowseList::GetMyCar(const QString& strkddok, const QString& strK
 
 void ArrivalBrowseList::viewChosen()
 {
+    // The list read again first: a document another copy of the program
+    // deleted or renumbered since (no notice reaches this one) is no longer
+    // chosen, and the list stays open for another choice.
+    const bool chosen = selectedRow() >= 0;
+    reread();
+    if (chosen && selectedRow() < 0) {
+        ListChoice::tellChooseAgain();
+        return;
+    }
     if (refuseWithoutChoice())
         return;
     m_chosenCar = selectedCar();

@@ -84,6 +84,9 @@ protected:
     bool showRows(const ListStatement& statement);
     // The selected row; -1 when none is (see selectedCar).
     int selectedRow() const;
+    // Reads the rows again under the present filter, keeping the selected
+    // document selected when it is still listed.
+    void reread();
     // Tells the clerk to choose again when the list has rows but none is
     // selected, and returns true then.
     bool refuseWithoutChoice() const;
@@ -100,10 +103,6 @@ protected:
 
 private:
     QString carOf(int row) const;
-    // Reads the rows again under the present filter, keeping the selected
-    // document selected when it is still listed.
-    void reread();
-
     Parts m_parts;
     Layout m_layout;
     SqlListModel* m_model = nullptr;

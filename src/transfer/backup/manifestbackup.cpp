@@ -219,9 +219,16 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
         // A manifest the working database holds, whole or in part, is its
         // own: none of the backup's rows are put into it, and the backup
         // keeps its copy whole.
+        // So is one held under its number with other blanks around it (an
+        // older database's): put back beside it, the manifest would be
+        // there twice.
         bool held = false;
         for (const QString& table : manifestTables(t))
-            held = held || count(mainSchema, table, car) > 0;
+            held = held
+                || Database::exec(QStringLiteral("SELECT 1 FROM %1.%2 WHERE trim(car) = trim(?) COLLATE NOCASE LIMIT 1")
+                                      .arg(mainSchema, table),
+                                  {car})
+                       .next();
         if (held) {
             result.held << car;
             continue;

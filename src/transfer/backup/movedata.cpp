@@ -7,6 +7,7 @@
 #include "platform/plaindatabase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlIndex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,6 +74,19 @@ bool refusedByRule(const QSqlError& error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok && (code & 0xff) == kConstraint && code != kTrigger;
+}
+
+// A document number as compared with those held here: without the blanks
+// an older database or another installation stored around it (SQLite's
+// trim), without regard to case (as its column compares).
+QString heldNumberForm(const QString& number)
+{
+    qsizetype from = 0, to = number.size();
+    while (from < to && number[from] == u' ')
+        ++from;
+    while (to > from && number[to - 1] == u' ')
+        --to;
+    return number.mid(from, to - from).toCaseFolded();
 }
 
 QVariant lastRowid(const QString& table)
@@ -227,11 +241,21 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 for (int at = 0; at < common.size() && !document.tables.isEmpty(); ++at)
                     if (common[at].compare(document.column, Qt::CaseInsensitive) == 0)
                         numberAt = at;
+                // The numbers held here, read once: a number held with other
+                // blanks around it is the same document (its rows would
+                // otherwise stand beside it under a look-alike number).
+                QSet<QString> heldNumbers;
                 if (numberAt >= 0) {
                     for (const QString& member : document.tables) {
                         const QVariant upTo = headersHeldUpTo.value(member);
                         if (upTo.isNull())
                             continue;
+                        QSqlQuery h = Database::exec(QStringLiteral("SELECT DISTINCT trim(%1) FROM main.%2 WHERE rowid <= %3 "
+                                                                    "AND %1 IS NOT NULL")
+                                                         .arg(quoted(document.column), quoted(member))
+                                                         .arg(upTo.toLongLong()));
+                        while (h.next())
+                            heldNumbers.insert(heldNumberForm(h.value(0).toString()));
                         matchAt << numberAt;
                         ownerHeld += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM main.%1 AS d WHERE d.rowid <= %2 AND d.%3 = ?)")
                                          .arg(quoted(member))
@@ -276,6 +300,13 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                     QStringLiteral("SELECT %1 FROM %2.%3").arg(cols.join(u','), kOld, quoted(table)));
                 int done = 0;
                 while (source.next()) {
+                    if (numberAt >= 0
+                        && heldNumbers.contains(
+                            heldNumberForm(PlainDatabase::storedValue(source.value(numberAt)).toString()))) {
+                        if (progress)
+                            progress(i, table, ++done, total);
+                        continue;
+                    }
                     // A text the older file holds as bytes is stored, and
                     // compared with the rows held here, as the text it is.
                     int place = 0;
