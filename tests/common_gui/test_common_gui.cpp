@@ -157,6 +157,7 @@ private slots:
     void textBoxes();
     void dateBox();
     void formKeyPress();
+    void selectAllOnFocusKeepsTypeAhead();
     void mainMenus();
     void mboxEnter();
     void enterPressesFocusedButton();
@@ -640,6 +641,42 @@ void TestCommonGui::dateBox()
     QTest::keyRelease(&box, Qt::Key_Escape);
     QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
     SetDatePicker(nullptr);
+}
+
+// A box that selects its text as the focus comes does it once the click has
+// placed the caret; keys a clerk typed ahead of a busy screen reach it before
+// that, and stay: the next key is added to them, it does not replace them.
+void TestCommonGui::selectAllOnFocusKeepsTypeAhead()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit(QStringLiteral("ISI"));
+    for (QLineEdit* e : {first, second}) {
+        layout->addWidget(e);
+        InstallSelectAllOnFocus(e);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTest::qWait(1);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClicks(second, QStringLiteral("AB"));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(second, QStringLiteral("C"));
+    QCOMPARE(second->text(), QStringLiteral("ABC"));
+    // Nothing typed yet when the screen catches up: the whole text is
+    // selected, and the first key replaces it.
+    first->setFocus();
+    QTest::qWait(1);
+    QVERIFY(first->hasSelectedText() || first->text().isEmpty());
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(second->selectedText(), QStringLiteral("ABC"));
+    QTest::keyClicks(second, QStringLiteral("Z"));
+    QCOMPARE(second->text(), QStringLiteral("Z"));
 }
 
 void TestCommonGui::formKeyPress()

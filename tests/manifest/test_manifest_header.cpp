@@ -42,6 +42,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
+#include <QTimer>
 
 using namespace ManifestFixture;
 using GuiTest::child;
@@ -207,6 +208,10 @@ private slots:
     void headerValueNotShownIsLogged();
     void storedHeaderValuesKeptWhole();
     void untypedHeaderValuesKeptThroughTabAndSave();
+    void typeAheadLandsInItsBox_data();
+    void typeAheadLandsInItsBox();
+    void bc10DateBroughtStaysLocked_data();
+    void bc10DateBroughtStaysLocked();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -958,6 +963,78 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder()
     f.press(EditingButton::Cancel);
 }
 
+namespace {
+// Keys as a keyboard sends them to a busy screen: each to the field that
+// holds the focus when it comes, none of the screen's own later work done in
+// between; "|" is the moment the screen catches up, "\r" is Enter.
+void typeAhead(const QString& keys)
+{
+    for (QChar c : keys) {
+        if (c == u'|') {
+            QCoreApplication::processEvents();
+            continue;
+        }
+        QWidget* at = QApplication::focusWidget();
+        QVERIFY(at);
+        if (c == u'\r')
+            QTest::keyClick(at, Qt::Key_Return);
+        else
+            QTest::keyClick(at, c.toLatin1());
+    }
+}
+}
+
+// A clerk typing ahead of the screen: after the BC 1.0 date Enter goes on
+// to the agent code (the installation's own agent passes it on to the ship
+// name), and what is typed next lands there, whole, with no warning of a
+// locked box; a box the focus came to keeps what was typed into it before
+// its select-all on focus came round.
+void TestManifestHeader::typeAheadLandsInItsBox_data()
+{
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList own{"txt_bc10", "txttglBC10", "txtNmAngk", "txtNovoy"};
+    QTest::newRow("own agent, date typed") << "AG1" << "\r555\r15032011\rkm a\rv1" << own
+                                           << QStringList{"000555", "15/03/2011", "KM A", "V1"};
+    QTest::newRow("own agent, date found") << "AG1" << "\r777\r\rkm a\rv1" << own
+                                           << QStringList{"000777", "15/03/2011", "KM A", "V1"};
+    QTest::newRow("own agent, screen catches up mid-word") << "AG1" << "\r555\r15032011\rkm|| a\rv|1" << own
+                                                           << QStringList{"000555", "15/03/2011", "KM A", "V1"};
+    const QStringList all{"txt_bc10", "txttglBC10", "txtKodeAgen", "txtNamaPguna"};
+    QTest::newRow("all agents, date typed") << "QAV" << "\r555\r15032011\rag1\r\r\rx" << all
+                                            << QStringList{"000555", "15/03/2011", "AG1", "X"};
+    QTest::newRow("all agents, screen catches up mid-word") << "QAV" << "\r555\r15032011\ra|g1\r\r\r|x" << all
+                                                            << QStringList{"000555", "15/03/2011", "AG1", "X"};
+}
+
+void TestManifestHeader::typeAheadLandsInItsBox()
+{
+    QFETCH(QString, installation);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    InstallKeyboardRules();
+    Fixture f(installation);
+    f.home.exec(QStringLiteral("UPDATE tblSetting SET code = ?"), {installation});
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.press(EditingButton::New);
+    f.ui().txtKdkpbc->setFocus();
+    QCoreApplication::processEvents();
+    f.script.clear();
+    typeAhead(keys);
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (const QString& name : boxes)
+        shown << f.w->findChild<QLineEdit*>(name)->text();
+    QCOMPARE(shown, texts);
+    QCOMPARE(f.script.prompts(), QStringList());
+    f.press(EditingButton::Cancel);
+}
+
 // A BC 1.0 number chosen from its list is looked up as a typed one: the
 // arrival row's date comes and is locked, even where no focus change
 // follows the list (the window not the active one as it closes).
@@ -993,6 +1070,82 @@ void TestManifestHeader::pickedBc10NumberBringsItsDate()
     f.press(EditingButton::Save);
     QCOMPARE(f.stored(kCarA, "nobc10").toString(), QStringLiteral("000777"));
     QCOMPARE(f.stored(kCarA, "tgbc10").toString(), QStringLiteral("15/03/2011"));
+}
+
+// The date an arrival row brings for the BC 1.0 number stays locked while
+// the header is typed: the window coming back to the front (as it does when
+// the BC 1.0 list closes, or from another window) unlocks the page again,
+// but not that date. A number picked from the list (the program's own list
+// window, Enter on its line) brings its date as a typed one does; Enter
+// then goes on to the agent code, passed on to the ship name when locked.
+void TestManifestHeader::bc10DateBroughtStaysLocked_data()
+{
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("picked, own agent") << "AG1" << true;
+    QTest::newRow("picked, all agents") << "QAV" << true;
+    QTest::newRow("typed, another window in front meanwhile") << "AG1" << false;
+}
+
+void TestManifestHeader::bc10DateBroughtStaysLocked()
+{
+    QFETCH(QString, installation);
+    QFETCH(bool, picked);
+    InstallKeyboardRules();
+    Fixture f(installation);
+    f.home.exec(QStringLiteral("UPDATE tblSetting SET code = ?"), {installation});
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.press(EditingButton::New);
+    QLineEdit* number = f.ui().txt_bc10;
+    QLineEdit* date = f.ui().txttglBC10;
+    number->setFocus();
+    QTest::qWait(1);
+    if (picked) {
+        // The list window itself, as the clerk sees it.
+        int scripts = 0;
+        while (DialogSeam::scripted()) {
+            DialogSeam::endScript();
+            ++scripts;
+        }
+        const auto rescript = qScopeGuard([&scripts] {
+            while (scripts-- > 0)
+                DialogSeam::beginScript();
+        });
+        bool listed = false;
+        QTimer::singleShot(100, [&listed] {
+            auto* list = qobject_cast<frmListView*>(QApplication::activeModalWidget());
+            listed = list != nullptr;
+            if (list)
+                QTest::keyClick(list->lsvData(), Qt::Key_Return);
+            else if (QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+        });
+        QTest::keyClick(number, Qt::Key_F1);
+        QVERIFY(listed);
+    } else {
+        QTest::keyClicks(number, QStringLiteral("777"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    QTRY_COMPARE(QApplication::focusWidget(), date);
+    QCOMPARE(number->text(), QStringLiteral("000777"));
+    QCOMPARE(date->text(), QStringLiteral("15/03/2011"));
+    QVERIFY(date->isReadOnly());
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), installation == QLatin1String("QAV") ? f.ui().txtKodeAgen : f.ui().txtNmAngk);
+    QCOMPARE(date->text(), QStringLiteral("15/03/2011"));
+    f.press(EditingButton::Cancel);
+    QVERIFY(date->isReadOnly());
+    f.press(EditingButton::Edit);
+    QVERIFY(!date->isReadOnly());
+    f.press(EditingButton::Cancel);
 }
 
 // Two arrivals carry one BC 1.0 number; the list shows both (the newer
@@ -1546,6 +1699,7 @@ void TestManifestHeader::storedHeaderValuesKeptWhole()
     QTest::keyClicks(f.ui().txtNovoy, QStringLiteral("b"));
     QCOMPARE(f.ui().txtNovoy->text(), QStringLiteral("V12AB"));
 }
+
 
 QTEST_MAIN(TestManifestHeader)
 void TestManifestHeader::headerValueNotShownIsLogged()

@@ -355,6 +355,7 @@ private slots:
     void containerJumpAndEnterNeverSkipABox();
     void containerEnterMovesOnAtAClerksPace();
     void enterFromBlDateGoesOnToTheNextField();
+    void typeAheadKeptInThePosBoxes();
     void enterFromMotherVesselGoesOnToThePorts_data();
     void enterFromMotherVesselGoesOnToThePorts();
     void enterFromThePartiesGoesOnToTheCounts_data();
@@ -2757,6 +2758,36 @@ void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
     QCOMPARE(QApplication::focusWidget(), outward ? static_cast<QWidget*>(f.ui().CmdDok) : f.ui().txtdPelMuat);
     QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmDok")));
     QCOMPARE(f.script.count(), 0);
+    f.press(EditingButton::Cancel);
+}
+
+// A clerk typing ahead of a busy screen on the pos page: a box the focus
+// comes to (a line box, a party box of several lines) keeps what was typed
+// into it before its select-all on focus came round; the next key adds to it.
+void TestManifestPosWindows::typeAheadKeptInThePosBoxes()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.openGroup();
+    f.press(EditingButton::Edit);
+    const struct { QWidget* before; QWidget* box; } boxes[] = {
+        {f.ui().txtNoBL, f.ui().txt_tgBl},
+        {f.ui().txtdPelMuat, f.ui().txtNmShipper},
+    };
+    for (const auto& b : boxes) {
+        b.before->setFocus();
+        QTest::qWait(1);
+        b.box->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), b.box);
+        QTest::keyClicks(b.box, QStringLiteral("01"));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(b.box, QStringLiteral("02"));
+        const auto* line = qobject_cast<QLineEdit*>(b.box);
+        QCOMPARE(line ? line->text() : qobject_cast<QPlainTextEdit*>(b.box)->toPlainText(), QStringLiteral("0102"));
+    }
     f.press(EditingButton::Cancel);
 }
 

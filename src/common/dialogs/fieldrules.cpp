@@ -1,5 +1,6 @@
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/boundboxes.h"
+#include "common/dialogs/inputbehaviour.h"
 
 #include <memory>
 
@@ -291,7 +292,7 @@ void InstallTypedDateBox(QLineEdit* box, const QString& shownFormat, DateBoxKind
                     box->setText(t);
                 // After the click that gave the focus has placed the caret.
                 QPointer<QLineEdit> guarded(box);
-                QTimer::singleShot(0, box, [guarded] {
+                SelectAllOnceFocused(box, [guarded] {
                     if (guarded && !guarded->isReadOnly())
                         guarded->selectAll();
                 });

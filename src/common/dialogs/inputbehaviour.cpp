@@ -450,13 +450,36 @@ void EnableMainMenus(bool enabled)
         menu->setEnabled(enabled);
 }
 
+namespace {
+QString focusedBoxText(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    return QString();
+}
+}
+
+void SelectAllOnceFocused(QWidget* box, std::function<void()> select)
+{
+    if (!box)
+        return;
+    QPointer<QWidget> guarded(box);
+    QTimer::singleShot(0, box, [guarded, was = focusedBoxText(box), select = std::move(select)] {
+        if (guarded && focusedBoxText(guarded) == was)
+            select();
+    });
+}
+
 void InstallSelectAllOnFocus(QLineEdit* box)
 {
     QPointer<QLineEdit> guarded(box);
     hook(box, box, [guarded](QObject*, QEvent* e) {
-        if (e->type() == QEvent::FocusIn)
-            // After the click that gave the focus has placed the caret.
-            QTimer::singleShot(0, guarded.data(), [guarded] { SelectAllText(guarded.data()); });
+        if (e->type() == QEvent::FocusIn && guarded)
+            SelectAllOnceFocused(guarded, [guarded] { SelectAllText(guarded.data()); });
         return false;
     });
 }

@@ -114,6 +114,14 @@ void SetDatePicker(std::function<QString()> picker);
 // day over the typed one).
 void PassOverOnEnter(QWidget* button);
 
+// Selects the whole text of a box that has just taken the focus, once the
+// click that brought it has placed the caret (select does it): only while the
+// box still holds the text it held then. Keys typed ahead of a busy screen
+// reach the box before a selection put off to then, and are kept, never
+// selected and typed over by the next key. (A line edit, a plain or a rich
+// text box.)
+void SelectAllOnceFocused(QWidget* box, std::function<void()> select);
+
 // A box that moves the focus on by itself (it is full): the next control
 // takes the focus, and an Enter there before anything else is typed in it
 // stays, so an automatic jump and an Enter never skip a box together.

@@ -93,7 +93,7 @@ void frmCariData::Command1_Click()
 bool frmCariData::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->txtData && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, ui->txtData, [this] { ui->txtData->selectAll(); });
+        SelectAllOnceFocused(ui->txtData, [this] { ui->txtData->selectAll(); });
     } else if (watched == ui->lvData && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_model->rowCount() > 0) {

@@ -185,7 +185,7 @@ bool frmSetting::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (box != ui->txtKota)
             // After the click that brought the focus has placed the caret.
-            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+            SelectAllOnceFocused(box, [box] { SelectAllText(box); });
     } else if (event->type() == QEvent::FocusOut) {
         // Focus that goes to another window or a popup is not a leave.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

@@ -46,7 +46,7 @@ bool frmCreateDUN::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+            SelectAllOnceFocused(box, [box] { SelectAllText(box); });
     return QDialog::eventFilter(watched, event);
 }
 

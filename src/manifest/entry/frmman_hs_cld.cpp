@@ -358,7 +358,7 @@ bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusIn && m_descriptionFilled) {
         // After the click that gave the focus has placed the caret.
         QPointer<QPlainTextEdit> box(ui->txt_hs_m);
-        QTimer::singleShot(0, this, [box] {
+        SelectAllOnceFocused(box, [box] {
             if (box)
                 box->selectAll();
         });

@@ -372,6 +372,9 @@ void frmManifest::LockHeader(bool Dilock)
                            ui->txtVoyFlag, ui->txtPelasal, ui->txtPelbkr, ui->txtPelakhir, ui->txtPelnext,
                            ui->txtTgTibaJalan, ui->txtJamTibaJalan, ui->txtKade})
         box->setReadOnly(Dilock);
+    // The date its arrival row brought for the BC 1.0 number stays locked.
+    if (m_bc10DateBrought)
+        ui->txttglBC10->setReadOnly(true);
     // The carrier: chosen freely only on an installation that works for all agents.
     const bool carrierLocked = !agentsInstallation();
     if (Dilock)

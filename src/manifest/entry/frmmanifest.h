@@ -259,6 +259,11 @@ private:
     // one chosen.
     QString m_bc10ChosenNumber;
     QDate m_bc10ChosenDay;
+    // The BC 1.0 date box holds the date an arrival row brought for the
+    // number: it stays locked while the header is typed, also when the
+    // window comes back to the front (after the BC 1.0 list, or from
+    // another window) and unlocks the page again.
+    bool m_bc10DateBrought = false;
     // The BC 1.0 date as the header on show holds it; a declined BC 1.0
     // number puts the number and this date back.
     QString bc10DateShown() const;

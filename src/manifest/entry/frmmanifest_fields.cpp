@@ -225,7 +225,7 @@ void upperMemo(QPlainTextEdit* box, int limit, std::function<bool()> showing)
     });
     onEvent(box, [box](QEvent* e) {
         if (e->type() == QEvent::FocusIn && !box->isReadOnly())
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            SelectAllOnceFocused(box, [box] { box->selectAll(); });
         return false;
     });
     SetEnterMovesOn(box);
@@ -331,12 +331,14 @@ void frmManifest::bc10NumberTaken()
             const QDate d = ReadStoredDate(stored);
             u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
             MarkBoxEdited(u->txttglBC10);
+            m_bc10DateBrought = true;
             u->txttglBC10->setReadOnly(true);
             return;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+    m_bc10DateBrought = false;
     u->txttglBC10->setReadOnly(false);
 }
 
@@ -372,9 +374,12 @@ void frmManifest::InstallFieldRules()
             bc10NumberTaken();
     });
     eightDigitDate(u->txttglBC10, true, [u] {
-        // On to the agent code, which passes the focus on when it is locked.
+        // On to the agent code, which passes the focus on when it is locked:
+        // at once, as the key that left the date is handled, so the keys a
+        // clerk types after it (ahead of a busy screen) land in that box.
         QWidget* next = u->txtKodeAgen->isReadOnly() ? static_cast<QWidget*>(u->txtNmAngk) : u->txtKodeAgen;
-        QMetaObject::invokeMethod(next, [next] { next->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
+        if (QApplication::focusWidget() != next)
+            next->setFocus(Qt::TabFocusReason);
     });
     // The box beside the transport mode shows the mode's kind only; the
     // header keeps nothing of it, so no key reaches it.
@@ -416,26 +421,22 @@ void frmManifest::InstallFieldRules()
     });
     clearingLookup(u->txtKodeAgen, nullptr, "tblShipping", "kodeagen", "namaagen");
     onEvent(u->txtKodeAgen, [u](QEvent* e) {
-        if (e->type() != QEvent::FocusIn || !u->txtKodeAgen->isReadOnly())
+        if (e->type() != QEvent::FocusIn || !u->txtKodeAgen->isReadOnly() || !u->txtKodeAgen->hasFocus())
             return false;
         // Passed on as the clerk moves: on to the ship name, or, by
         // Shift+Tab, back to the field before it (the BC 1.0 date and the
-        // office stay reachable backwards from the carrier's boxes).
+        // office stay reachable backwards from the carrier's boxes). At
+        // once, as the focus comes: the keys a clerk types next (ahead of a
+        // busy screen) go to that field, not into the locked box, where each
+        // would draw the locked box's warning and be lost. The locked box
+        // never takes the focus it passed on.
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
-            QMetaObject::invokeMethod(
-                u->txtKodeAgen,
-                [u] {
-                    if (!u->txtKodeAgen->hasFocus())
-                        return;
-                    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-                    QCoreApplication::sendEvent(u->txtKodeAgen, &back);
-                },
-                Qt::QueuedConnection);
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(u->txtKodeAgen, &back);
         } else {
-            QMetaObject::invokeMethod(u->txtNmAngk, [u] { u->txtNmAngk->setFocus(Qt::TabFocusReason); },
-                                      Qt::QueuedConnection);
+            u->txtNmAngk->setFocus(Qt::TabFocusReason);
         }
-        return false;
+        return !u->txtKodeAgen->hasFocus();
     });
 
     SetTypedMaximum(u->txtNpwpPguna, 15);

@@ -193,6 +193,7 @@ void frmManifest::putBackBc10()
     // what the header showed, as untouched boxes: the next save keeps both.
     ui->txt_bc10->setText(v_bc10);
     ui->txttglBC10->setText(bc10DateShown());
+    m_bc10DateBrought = false;
     ui->txttglBC10->setReadOnly(false);
     ClearBoxEdited(ui->txt_bc10);
     ClearBoxEdited(ui->txttglBC10);
@@ -202,6 +203,7 @@ void frmManifest::ClrTxtHeader()
 {
     const auto forget = qScopeGuard([this] { forgetEdits(m_headerBoxes); });
     NoRegis.clear();
+    m_bc10DateBrought = false;
     setLabelColours(ui->Label20, QColor(31, 95, 190), QColor(247, 249, 253));
     ui->Shape2->hide();
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtsts, ui->txt_bc10, ui->txttglBC10})

@@ -238,6 +238,6 @@ bool frm_shipping::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ui->txt_shipp_4 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, ui->txt_shipp_4, [this] { ui->txt_shipp_4->selectAll(); });
+        SelectAllOnceFocused(ui->txt_shipp_4, [this] { ui->txt_shipp_4->selectAll(); });
     return QWidget::eventFilter(watched, event);
 }
