@@ -172,6 +172,7 @@ private Q_SLOTS:
     void recordsBeforeTheFirstPos();
     void descriptionsOfTheirOwnPos_data();
     void descriptionsOfTheirOwnPos();
+    void recordsInSmallLetters();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void splitTakesThePartsOfThePosOutOfTheTotals_data();
@@ -761,6 +762,39 @@ void TestManifestUpload::descriptionsOfTheirOwnPos()
     QCOMPARE(column(QStringLiteral("SELECT pos || ' ' || hs || ' ' || description FROM tblInManHS ORDER BY pos")), hs);
     if (!result.ok)
         QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
+}
+
+// Record tags and kinds written in small letters by another program name
+// the same records: a pos record passed over would leave its containers,
+// HS codes and documents to the pos above it.
+void TestManifestUpload::recordsInSmallLetters()
+{
+    TestHome home;
+    prepare(home);
+    const auto container = [](const QByteArray& tag, const QByteArray& number) {
+        return fields(55, {{1, tag}, {10, number}, {35, "40"}, {37, "F"}, {40, "SEAL"}});
+    };
+    const QString path = writeV31File(home.file(QStringLiteral("small.txt")),
+                                      {v31Pos("BL1"), container("CNT01", "AAAU1111111"),
+                                       v31Pos("BL2", "000000000012345678", "000000000000025000", "00001", "00000010", "20240531", "09e")
+                                           .replace(0, 5, "dtl01"),
+                                       "dtl02snm  SHIPPER TWO", "dtl02hsc  222222", "Dtl02Des  TWO", container("cnt01", "BBBU2222222"),
+                                       fields(28, {{1, "dok01peb040300123"}, {21, "20240115"}})});
+    UploadRequest r = newManifest(path);
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    // The check reads the small-letter pos as a pos too: its group is told.
+    QCOMPARE(check.findings, QStringList{QStringLiteral("Kode Grup 09e tidak Sesuai Dengan Inward Manifest")});
+    const UploadResult result = ImportFlatFile(newManifest(path));
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || nobl || ' ' || nmshipper FROM tblInManDetil ORDER BY id")),
+             (QStringList{QStringLiteral("01I 0001 BL1 -"), QStringLiteral("09E 0001 BL2 SHIPPER TWO")}));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || nocont FROM tblInManContainer ORDER BY id")),
+             (QStringList{QStringLiteral("01I 0001 AAAU1111111"), QStringLiteral("09E 0001 BBBU2222222")}));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || pos || ' ' || hs || ' ' || description FROM tblInManHS")),
+             QStringList{QStringLiteral("09E 0001 222222 TWO\n")});
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || dokkode || ' ' || dokno FROM tblInManDokumen")),
+             QStringList{QStringLiteral("09E 0001 1 000123")});
 }
 
 void TestManifestUpload::nilManifestFromItsHeader()

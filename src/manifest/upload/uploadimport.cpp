@@ -401,7 +401,7 @@ void Import::line(const QString& raw)
     // container counted in the header), or a text given to the wrong pos.
     if (!m_pending
         && (m_tag == QLatin1String("DTL02") || m_tag == QLatin1String("CNT01") || m_tag == QLatin1String("DOK01"))) {
-        const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + Cut(line, Txt::kind) : m_tag;
+        const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + TextKind(line) : m_tag;
         addEntry(QStringLiteral("Baris ke %1 (%2) ada sebelum data pos (DTL01) pertama.").arg(m_lineNo).arg(what));
         return;
     }
@@ -428,7 +428,8 @@ void Import::line(const QString& raw)
         if (!m_group.endsWith(u'E'))
             return;
         const DocumentFields& f = documentFields(layoutOf(m_version));
-        const QString kind = Cut(line, f.kind);
+        // The document's kind in either letters ("peb" is a PEB).
+        const QString kind = Cut(line, f.kind).toUpper();
         const QString code = kind == QLatin1String("PEB")   ? QStringLiteral("1")
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
@@ -614,7 +615,7 @@ void Import::readV31(const QString& line)
 
 void Import::textLine(const QString& line)
 {
-    const QString kind = Cut(line, Txt::kind);
+    const QString kind = TextKind(line);
     QString text = Cut(line, Txt::text);
     text.replace(u'\n', u' ');
     text.replace(u'\r', u' ');
