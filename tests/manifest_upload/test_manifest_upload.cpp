@@ -184,6 +184,7 @@ private Q_SLOTS:
     void splitGivesNoRowTheKeyOfARowTakenOut();
     void splitTakesRowsStoredWithBlanksAroundThePosNumber_data();
     void splitTakesRowsStoredWithBlanksAroundThePosNumber();
+    void splitMovesOnlyPosNumbers();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -1155,6 +1156,36 @@ void TestManifestUpload::splitTakesRowsStoredWithBlanksAroundThePosNumber()
              QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5"}));
     QCOMPARE(column(QStringLiteral("SELECT pos || hs FROM tblInManHS WHERE car = ? ORDER BY pos"), {kTarget}),
              QStringList({"0001HS1", "0002HS2", "0003HS4", "0004HS5"}));
+}
+
+// The pos after the split one move up by their numbers; a pos number that
+// is no number (another installation's "0005A") names no pos and stays as
+// stored, as the entry window leaves it when it deletes a pos.
+void TestManifestUpload::splitMovesOnlyPosNumbers()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                             "VALUES (?, '01I', '0005A', '', '', 'CONTX')"),
+              {kTarget});
+    const std::optional<DepanRules::SplitPosRow> chosen = DepanRules::SplitPosOf(kTarget, QStringLiteral("0003"));
+    QVERIFY(chosen);
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahId = chosen->id;
+    r.posPecahBl = chosen->nobl;
+    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || nocont FROM tblInManContainer WHERE car = ? AND nocont LIKE 'CONT%' ORDER BY id"),
+                    {kTarget}),
+             QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5", "0005ACONTX"}));
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1
