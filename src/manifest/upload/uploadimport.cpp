@@ -365,9 +365,10 @@ QString Import::prepareSplit()
             // takes the number next. Then the later pos rows move down one.
             out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND trim(ifnull(%2, '')) = ? COLLATE NOCASE AND kdgrup = '01I'")
                             .arg(table, column),
-                        // Pos numbers made of digits only, as the entry window
-                        // closes up after a pos it deletes: a text such as
-                        // "0004A" names no pos and is no number to move.
+                        // The rows of the later pos, by pos numbers made of
+                        // digits only, as the entry window closes up after a
+                        // pos it deletes: a row under a text such as "0004A"
+                        // names no pos and is no number to move.
                         QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
                                        "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ? "
                                        "AND trim(%2) <> '' AND trim(%2) NOT GLOB '*[^0-9]*' AND length(trim(%2)) <= 9")
