@@ -351,11 +351,13 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const int n = i + 1;
-        const QString tag = lineField(line, 1, 5);
+        // The tag in either letters: a "<dtl>" passed over as a line of the
+        // other form would bring its RKSP in without that arrival.
+        const QString tag = lineField(line, 1, 5).toUpper();
         // A line cut to the first letters of its tag is a record cut short,
         // not a line of the other form: passed over, its RKSP would come in
         // without it.
-        if (IsCutTag(line, {QStringLiteral("<HDR>"), QStringLiteral("<DTL>")}))
+        if (IsCutTag(line.toUpper(), {QStringLiteral("<HDR>"), QStringLiteral("<DTL>")}))
             refuse(fileName, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(n));
         if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
             continue;

@@ -186,6 +186,32 @@ private slots:
             << QStringLiteral("baris 5: lokasi sel 0100102 bayplan 0000000041 / 05-03-2026 tercatat dua kali.");
     }
 
+    // A line whose tag another program wrote in small letters is the
+    // record it names, not a line of another kind passed over.
+    void tagsInSmallLettersAreRead()
+    {
+        TestHome home;
+        home.addSettingsRow();
+        QByteArray bytes = BayplanTransfer::HeaderLine({{"noaju", "0000000041"}, {"tgaju", "05-03-2026"},
+                                                       {"nmkapal", "KAPAL CONTOH"}})
+                               .toLatin1()
+                               .replace("HDR001", "hdr001")
+            + "\r\n";
+        for (const char* cell : {"0100102", "0100104"})
+            bytes += BayplanTransfer::DetailLine({{"lokasi_sel", cell}, {"nocont", "ABCU1234567"}, {"brcont", 22000},
+                                                  {"kdiso", "45G1"}, {"mode", "FULL"}})
+                         .toLatin1()
+                         .replace("DTL001", cell == QByteArrayView("0100104") ? "Dtl001" : "DTL001")
+                + "\r\n";
+        const QString path = home.file("BAYPLAN.FLT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QCOMPARE(BayplanTransfer::Restore(path), 1);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+    }
+
     void damagedFileLoadsNothing()
     {
         QFETCH(QByteArray, bytes);

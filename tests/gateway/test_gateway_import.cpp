@@ -684,7 +684,9 @@ void TestGatewayImport::rkspTagForm()
                                rkspArrivalLine(car, QStringLiteral("000001"), QStringLiteral("20-01-2024"),
                                                QStringLiteral("14:30")),
                                QStringLiteral("ANY OTHER LINE"),
-                               rkspArrivalLine(car, QStringLiteral("000002"), QString(), QString())};
+                               // A tag in small letters names its record all the same.
+                               rkspArrivalLine(car, QStringLiteral("000002"), QString(), QString())
+                                   .replace(0, 5, QStringLiteral("<dtl>"))};
     QVERIFY(writeBytes(outbox + car + QStringLiteral(".1.rcln"), (lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1()));
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
     QVERIFY2(out.first().imported, qPrintable(out.first().reason));

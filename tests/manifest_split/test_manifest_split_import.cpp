@@ -115,6 +115,7 @@ private slots:
     void leadingNumber();
     void readsTheClientLayout();
     void readsTheWideLayoutByItsVersionMark();
+    void readsRecordsInSmallLetters();
     void refusesMalformedLines_data();
     void refusesMalformedLines();
     void splitsAPlainPosIntoSubPos();
@@ -154,6 +155,27 @@ void TestManifestSplitImport::leadingNumber()
     QFETCH(QString, text);
     QFETCH(QString, number);
     QCOMPARE(ManifestSplitFile::LeadingNumber(text), number);
+}
+
+// Another program's "dtl01", "cnt01", "hsc": the records they are, each
+// under its own pos.
+void TestManifestSplitImport::readsRecordsInSmallLetters()
+{
+    const QString second = narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL2")).replace(0, 5, QStringLiteral("dtl01"));
+    const ManifestSplitFile f = ManifestSplitFile::Parse(
+        fileOf({columns(115, {{1, QStringLiteral("HDR01")}}), narrowPos(QStringLiteral("01I")),
+                columns(40, {{1, QStringLiteral("CNT01")}, {10, QStringLiteral("AAAU1111111")}, {35, QStringLiteral("40F")}}),
+                second, QStringLiteral("dtl02hsc  222222"), QStringLiteral("Dtl02des  TWO"),
+                columns(40, {{1, QStringLiteral("cnt01")}, {10, QStringLiteral("BBBU2222222")}, {35, QStringLiteral("20F")}})}),
+        QStringLiteral("small.txt"));
+    QCOMPARE(f.pos.size(), 2);
+    QCOMPARE(f.pos.at(0).containers.size(), 1);
+    QCOMPARE(f.pos.at(0).hs.size(), 0);
+    QCOMPARE(f.pos.at(1).nobl, QStringLiteral("BL2"));
+    QCOMPARE(f.pos.at(1).containers.size(), 1);
+    QCOMPARE(f.pos.at(1).containers.at(0).nocont, QStringLiteral("BBBU2222222"));
+    QCOMPARE(f.pos.at(1).hs.size(), 1);
+    QCOMPARE(f.pos.at(1).hs.at(0).description, QStringLiteral("TWO\n"));
 }
 
 void TestManifestSplitImport::readsTheClientLayout()

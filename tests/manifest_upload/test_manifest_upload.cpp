@@ -172,6 +172,7 @@ private Q_SLOTS:
     void recordsBeforeTheFirstPos();
     void descriptionsOfTheirOwnPos_data();
     void descriptionsOfTheirOwnPos();
+    void recordsInSmallLetters();
     void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void splitTakesThePartsOfThePosOutOfTheTotals_data();
@@ -183,6 +184,7 @@ private Q_SLOTS:
     void splitGivesNoRowTheKeyOfARowTakenOut();
     void splitTakesRowsStoredWithBlanksAroundThePosNumber_data();
     void splitTakesRowsStoredWithBlanksAroundThePosNumber();
+    void splitMovesOnlyPosNumbers();
     void targetTakenByItsStoredState_data();
     void targetTakenByItsStoredState();
     void targetWaitingAtGatewayTakesNoPos();
@@ -763,6 +765,39 @@ void TestManifestUpload::descriptionsOfTheirOwnPos()
         QCOMPARE(count(home, QStringLiteral("tblInManDetil")), qint64(0));
 }
 
+// Record tags and kinds written in small letters by another program name
+// the same records: a pos record passed over would leave its containers,
+// HS codes and documents to the pos above it.
+void TestManifestUpload::recordsInSmallLetters()
+{
+    TestHome home;
+    prepare(home);
+    const auto container = [](const QByteArray& tag, const QByteArray& number) {
+        return fields(55, {{1, tag}, {10, number}, {35, "40"}, {37, "F"}, {40, "SEAL"}});
+    };
+    const QString path = writeV31File(home.file(QStringLiteral("small.txt")),
+                                      {v31Pos("BL1"), container("CNT01", "AAAU1111111"),
+                                       v31Pos("BL2", "000000000012345678", "000000000000025000", "00001", "00000010", "20240531", "09e")
+                                           .replace(0, 5, "dtl01"),
+                                       "dtl02snm  SHIPPER TWO", "dtl02hsc  222222", "Dtl02Des  TWO", container("cnt01", "BBBU2222222"),
+                                       fields(28, {{1, "dok01peb040300123"}, {21, "20240115"}})});
+    UploadRequest r = newManifest(path);
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    // The check reads the small-letter pos as a pos too: its group is told.
+    QCOMPARE(check.findings, QStringList{QStringLiteral("Kode Grup 09e tidak Sesuai Dengan Inward Manifest")});
+    const UploadResult result = ImportFlatFile(newManifest(path));
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || nobl || ' ' || nmshipper FROM tblInManDetil ORDER BY id")),
+             (QStringList{QStringLiteral("01I 0001 BL1 -"), QStringLiteral("09E 0001 BL2 SHIPPER TWO")}));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || nocont FROM tblInManContainer ORDER BY id")),
+             (QStringList{QStringLiteral("01I 0001 AAAU1111111"), QStringLiteral("09E 0001 BBBU2222222")}));
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || pos || ' ' || hs || ' ' || description FROM tblInManHS")),
+             QStringList{QStringLiteral("09E 0001 222222 TWO\n")});
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup || ' ' || nopos || ' ' || dokkode || ' ' || dokno FROM tblInManDokumen")),
+             QStringList{QStringLiteral("09E 0001 1 000123")});
+}
+
 void TestManifestUpload::nilManifestFromItsHeader()
 {
     TestHome home;
@@ -1121,6 +1156,36 @@ void TestManifestUpload::splitTakesRowsStoredWithBlanksAroundThePosNumber()
              QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5"}));
     QCOMPARE(column(QStringLiteral("SELECT pos || hs FROM tblInManHS WHERE car = ? ORDER BY pos"), {kTarget}),
              QStringList({"0001HS1", "0002HS2", "0003HS4", "0004HS5"}));
+}
+
+// The pos after the split one move up by their numbers; a pos number that
+// is no number (another installation's "0005A") names no pos and stays as
+// stored, as the entry window leaves it when it deletes a pos.
+void TestManifestUpload::splitMovesOnlyPosNumbers()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                             "VALUES (?, '01I', '0005A', '', '', 'CONTX')"),
+              {kTarget});
+    const std::optional<DepanRules::SplitPosRow> chosen = DepanRules::SplitPosOf(kTarget, QStringLiteral("0003"));
+    QVERIFY(chosen);
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahId = chosen->id;
+    r.posPecahBl = chosen->nobl;
+    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || nocont FROM tblInManContainer WHERE car = ? AND nocont LIKE 'CONT%' ORDER BY id"),
+                    {kTarget}),
+             QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5", "0005ACONTX"}));
 }
 
 // Pos go into a manifest only while it is EDIT or READY without a BC 1.1

@@ -313,12 +313,14 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
             line.chop(1);
         // A field the line's end cuts short is shorter; one past its end is Null.
         auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
-        const bool header = line.startsWith(u"HDR001");
+        // The tags in either letters: a "dtl001" passed over as a line of
+        // another kind would lose its cell.
+        const bool header = line.startsWith(u"HDR001", Qt::CaseInsensitive);
         // A line cut to the first letters of its tag is a record cut short,
         // not a line of another kind: passed over, its cell would be lost.
-        if (IsCutTag(line, {QStringLiteral("HDR001"), QStringLiteral("DTL001")}))
+        if (IsCutTag(line.toString().toUpper(), {QStringLiteral("HDR001"), QStringLiteral("DTL001")}))
             refuse(QStringLiteral("baris %1: baris terpotong.").arg(lineNo));
-        if (header || line.startsWith(u"DTL001")) {
+        if (header || line.startsWith(u"DTL001", Qt::CaseInsensitive)) {
             const int width = header ? kHeaderWidth : kDetailWidth;
             if (line.size() < width)
                 refuse(QStringLiteral("baris %1: baris %2 terpotong: %3 karakter, seharusnya %4.")
@@ -354,7 +356,7 @@ int BayplanTransfer::Restore(const QString& path, QStringList* present)
             }
             headerInsert.run(v);
             ++loaded;
-        } else if (line.startsWith(u"DTL001")) {
+        } else if (line.startsWith(u"DTL001", Qt::CaseInsensitive)) {
             if (!haveHeader)
                 throw KavError(kFlatFieldError,
                                QStringLiteral("BAYPLAN.FLT baris %1: detil tanpa header.").arg(lineNo),

@@ -159,7 +159,10 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
     for (const QString& raw : std::as_const(lines)) {
         ++in.lineNumber;
         in.line = raw.endsWith(u'\r') ? raw.chopped(1) : raw;
-        const QString tag = in.line.left(5);
+        // The tag and a text's kind in either letters: a "dtl01" or "hsc"
+        // passed over as another kind of line would leave its containers or
+        // descriptions to the pos or HS code above it.
+        const QString tag = in.line.left(5).toUpper();
         if (tag == QStringLiteral("HDR01")) {
             // The writers write one header line: after a second one (two
             // files run together) the other file's pos would be taken as
@@ -208,7 +211,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
             in.need(8);
             if (!pos)
                 in.fail(QStringLiteral("DTL02 sebelum DTL01."));
-            const QString sub = in.field(6, 3);
+            const QString sub = in.field(6, 3).toUpper();
             QString text = in.field(11, 200);
             text.replace(u'\r', u' ').replace(u'\n', u' ');
             if (TrimBlanks(text).isEmpty())

@@ -60,7 +60,9 @@ public:
 
     void line(const QString& raw, int lineNo, const UploadRules::RuleSet& rules)
     {
-        const QString tag = raw.left(5);
+        // The tag in either letters, as the load reads it: a "dtl01" pos
+        // is checked as the pos it is loaded as.
+        const QString tag = raw.left(5).toUpper();
         if (tag == QLatin1String("HDR01"))
             m_out.version = versionOf(raw);
         const bool named = namedVersion(m_out.version);

@@ -88,7 +88,7 @@ std::optional<QStringList> ReadLines(const QString& path, int* cutLine)
 bool IsCutTag(const QString& line)
 {
     static const QStringList tags = {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"};
-    return ::IsCutTag(line, tags);
+    return ::IsCutTag(line.toUpper(), tags);
 }
 
 QString CutLineRefusal(int line)
@@ -138,7 +138,12 @@ QString Cut(const QString& line, Field field)
 
 QString Tag(const QString& line)
 {
-    return Cut(line, {1, 5});
+    return Cut(line, {1, 5}).toUpper();
+}
+
+QString TextKind(const QString& line)
+{
+    return Cut(line, Txt::kind).toUpper();
 }
 
 QString DateText(const QString& yyyymmdd, const QDate& today)

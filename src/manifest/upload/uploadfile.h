@@ -65,8 +65,9 @@ constexpr Field nocont{10, 20}, ukcont{35, 2}, tipecont{37, 1}, sealnum{40, 15};
 // blanks or an end-of-file mark after the last line end are no line.
 std::optional<QStringList> ReadLines(const QString& path, int* cutLine = nullptr);
 
-// A line holding only the first letters of a record's tag ("CNT0", "DTL0"):
-// a record cut short, not a line of another kind to pass over.
+// A line holding only the first letters of a record's tag ("CNT0", "DTL0",
+// in either letters): a record cut short, not a line of another kind to
+// pass over.
 bool IsCutTag(const QString& line);
 
 // The refusal of a file with a line cut short: read on, it would store a
@@ -85,8 +86,14 @@ QString CleanFlatText(const QString& line);
 
 // A field cut from a line (common field cutter: " " for a blank piece).
 QString Cut(const QString& line, Field field);
-// The record tag: columns 1-5 as cut.
+// The record tag: columns 1-5 as cut, in capitals. Another program may
+// write "dtl01": a record of a known kind passed over as another kind would
+// leave its containers, HS codes and documents to the pos above it.
 QString Tag(const QString& line);
+// A text record's kind (columns 6-8, "SNM", "HSC", ...) in capitals, for
+// the same reason: a "hsc" passed over would give its descriptions to the
+// HS code above it.
+QString TextKind(const QString& line);
 
 // An 8-column yyyymmdd as "dd/mm/yyyy", its characters rearranged as they
 // stand; a blank one gives the day as "dd/mm/yyyy".

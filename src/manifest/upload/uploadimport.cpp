@@ -365,8 +365,13 @@ QString Import::prepareSplit()
             // takes the number next. Then the later pos rows move down one.
             out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND trim(ifnull(%2, '')) = ? COLLATE NOCASE AND kdgrup = '01I'")
                             .arg(table, column),
+                        // The rows of the later pos, by pos numbers made of
+                        // digits only, as the entry window closes up after a
+                        // pos it deletes: a row under a text such as "0004A"
+                        // names no pos and is no number to move.
                         QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
-                                       "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")
+                                       "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ? "
+                                       "AND trim(%2) <> '' AND trim(%2) NOT GLOB '*[^0-9]*' AND length(trim(%2)) <= 9")
                             .arg(table, column)});
         return out;
     }();
@@ -401,7 +406,7 @@ void Import::line(const QString& raw)
     // container counted in the header), or a text given to the wrong pos.
     if (!m_pending
         && (m_tag == QLatin1String("DTL02") || m_tag == QLatin1String("CNT01") || m_tag == QLatin1String("DOK01"))) {
-        const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + Cut(line, Txt::kind) : m_tag;
+        const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + TextKind(line) : m_tag;
         addEntry(QStringLiteral("Baris ke %1 (%2) ada sebelum data pos (DTL01) pertama.").arg(m_lineNo).arg(what));
         return;
     }
@@ -428,7 +433,8 @@ void Import::line(const QString& raw)
         if (!m_group.endsWith(u'E'))
             return;
         const DocumentFields& f = documentFields(layoutOf(m_version));
-        const QString kind = Cut(line, f.kind);
+        // The document's kind in either letters ("peb" is a PEB).
+        const QString kind = Cut(line, f.kind).toUpper();
         const QString code = kind == QLatin1String("PEB")   ? QStringLiteral("1")
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
@@ -614,7 +620,7 @@ void Import::readV31(const QString& line)
 
 void Import::textLine(const QString& line)
 {
-    const QString kind = Cut(line, Txt::kind);
+    const QString kind = TextKind(line);
     QString text = Cut(line, Txt::text);
     text.replace(u'\n', u' ');
     text.replace(u'\r', u' ');
