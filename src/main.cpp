@@ -1,5 +1,6 @@
 #include "app/start/appstart.h"
 #include "app/start/appwiring.h"
+#include "app/start/errorcatchingapplication.h"
 #include "app/start/starttrace.h"
 #include "common/dialogs/guibackend.h"
 #include "common/data/errorlog.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
     ProgramFolder::fixAtStart();
     InstallQtMessageLog(false);
     StartTrace::begin();
-    QApplication app(argc, argv);
+    // An error a handler lets escape is told in the error box, not an end.
+    ErrorCatchingApplication app(argc, argv);
     StartTrace::mark("QApplication");
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     QtMessageLogFolderKnown();
