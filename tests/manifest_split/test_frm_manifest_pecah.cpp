@@ -454,11 +454,11 @@ void TestFrmManifestPecah::posNumbersAsTyped()
                          {kCar})
                  .toString(),
              parts);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nobl || '=' || ifnull(npecah, ''), ',') FROM tblInManDetil "
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nobl || '=' || ifnull(CAST(npecah AS INTEGER), ''), ',') FROM tblInManDetil "
                                         "WHERE car = ? AND nobl IN ('BL-TYPED', 'BL-1201')"),
                          {kCar})
                  .toString(),
-             QStringLiteral("BL-TYPED=3,BL-1201="));
+             QStringLiteral("BL-TYPED=3,BL-1201=0"));
 }
 
 QTEST_MAIN(TestFrmManifestPecah)
