@@ -309,6 +309,8 @@ private Q_SLOTS:
     void filesOfHigherRoomsJoinTheCheck();
 
     void statusRowsOfEachKind();
+    void firstSendingTakesItsOwnRow_data();
+    void firstSendingTakesItsOwnRow();
     void queuedManifestIsNotQueuedAgain();
     void manifestChangedDuringItsQueueIsNotRecorded();
     void queueFailures_data();
@@ -1591,6 +1593,41 @@ void TestManifestMessage::statusRowsOfEachKind()
     QCOMPARE(told, QStringList(5, kQueued));
     QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("02"));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
+}
+
+// Get Status brings a manifest's message rows in the order of their last
+// status, so a change's row can stand before the first sending's. Sent
+// again after its rejection, the first sending takes its own row: the
+// change's row keeps its message and status, and a completed change does
+// not hold the first sending back as "sent".
+void TestManifestMessage::firstSendingTakesItsOwnRow_data()
+{
+    QTest::addColumn<QString>("changeStatus");
+    QTest::newRow("change rejected") << "05";
+    QTest::newRow("change completed") << "04";
+}
+
+void TestManifestMessage::firstSendingTakesItsOwnRow()
+{
+    QFETCH(QString, changeStatus);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    h.exec(QStringLiteral("INSERT INTO tblStatusKom (car, nopos, status, snrf, tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
+                          "VALUES (?, '0000', ?, '00000011', '01/03/2024', '0800', '040300', 'IN', 'Perubahan'), "
+                          "(?, '0000', '05', '00000010', '02/03/2024', '0900', '040300', 'IN', 'Original')"),
+           {kIn, changeStatus, kIn});
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '05' WHERE car = ?"), {kIn});
+    const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+    QCOMPARE(texts(r.notices), QStringList{kQueued});
+    QVERIFY(r.handedOn);
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(kodekirim || '/' || status || '/' || snrf, ' ') "
+                                     "FROM (SELECT * FROM tblStatusKom ORDER BY rowid)")),
+             QStringLiteral("Perubahan/%1/00000011 Original/02/%2")
+                 .arg(changeStatus, value(h, QStringLiteral("SELECT snrf FROM tblStatusKom WHERE kodekirim = 'Original'"))));
+    QVERIFY(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom WHERE kodekirim = 'Original'")) != QLatin1String("00000010"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }
 
 // Another copy of the program changes the manifest (a container, a pos)

@@ -69,6 +69,8 @@ private slots:
     void changedSinceChosen();
     void byKeyboardBesideTheOtherCopysChange_data();
     void byKeyboardBesideTheOtherCopysChange();
+    void posNumbersAsTyped_data();
+    void posNumbersAsTyped();
 };
 
 void TestFrmManifestPecah::registeredByName()
@@ -404,6 +406,59 @@ void TestFrmManifestPecah::byKeyboardBesideTheOtherCopysChange()
     QCOMPARE(script.count(), 0);
     QVERIFY(!w.isVisible());
     QCOMPARE(rows(), after);
+}
+
+// A pos whose numbers were typed in the entry window is stored as typed: a
+// sub-pos "2", a pos "12". Chosen in the list, it is split at its own level
+// below its own numbers, not refused as one that cannot be split, nor taken
+// for another pos by the length of its joined numbers ("12" and "01" are
+// not pos 1201).
+void TestFrmManifestPecah::posNumbersAsTyped_data()
+{
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::addColumn<QString>("parts");  // the new rows: nopos/subpos/subsubpos
+    QTest::newRow("sub-pos typed 2") << "0002" << "2" << "0002/2/01,0002/2/02,0002/2/03";
+    QTest::newRow("pos typed 12") << "12" << "" << "12/01/,12/02/,12/03/";
+    QTest::newRow("sub-pos 01 of pos typed 12") << "12" << "01" << "12/01/01,12/01/02,12/01/03";
+}
+
+void TestFrmManifestPecah::posNumbersAsTyped()
+{
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    QFETCH(QString, parts);
+    TestHome home;
+    addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "VALUES (?, '01I', ?, ?, '', 'BL-TYPED')"),
+              {kCar, nopos, subpos});
+    // A pos 1201 beside it, which the joined numbers "1201" would name.
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                             "VALUES (?, '01I', '1201', '', '', 'BL-1201')"),
+              {kCar});
+    DialogScript script;
+    frmManifestPecah w;
+    const auto& ui = w.widgets();
+    w.show();
+    click(ui.lst_hdr, 0);
+    const int row = int(column(ui.lst_dtl, 1).indexOf(QStringLiteral("BL-TYPED")));
+    QVERIFY(row >= 0);
+    click(ui.lst_dtl, row);
+    ui.txt_file->setText(QFINDTESTDATA("data/split_client.txt"));
+    ui.cmd_pcs->click();
+    QCOMPARE(script.prompts(), QStringList());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nopos || '/' || ifnull(subpos, '') || '/' || ifnull(subsubpos, ''), ',') "
+                                        "FROM (SELECT * FROM tblInManDetil WHERE car = ? AND nobl LIKE 'BL-00%' ORDER BY rowid)"),
+                         {kCar})
+                 .toString(),
+             parts);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nobl || '=' || ifnull(CAST(npecah AS INTEGER), ''), ',') FROM tblInManDetil "
+                                        "WHERE car = ? AND nobl IN ('BL-TYPED', 'BL-1201')"),
+                         {kCar})
+                 .toString(),
+             QStringLiteral("BL-TYPED=3,BL-1201=0"));
 }
 
 QTEST_MAIN(TestFrmManifestPecah)

@@ -59,6 +59,13 @@ void notifyManifest(const QString& car)
 {
     DocumentEvents::notify(QStringLiteral("manifest"), {car});
 }
+
+// The status row of a manifest's first sending among its rows of one
+// direction: not a change's or a pos split's, which can stand before it
+// (Get Status brings a manifest's rows in the order of their last status).
+// An older row without a kind may be the first sending's.
+const QString kFirstSendingRow =
+    QStringLiteral("trim(ifnull(kodekirim, '')) COLLATE NOCASE NOT IN ('Perubahan', 'PecahPos')");
 }
 
 TranslatorRun::Command ManifestQueue::QueueCommand(int kind, const QString& script, const QString& folder,
@@ -291,7 +298,7 @@ QString ManifestQueue::QueuedOriginal(const QString& car, const QString& directi
     // small letters or between blanks. trim() gives text without the
     // column's collation: the comparison names NOCASE again.
     QSqlQuery row = Database::exec(QStringLiteral("SELECT status, snrf FROM tblStatusKom WHERE trim(jndokumen) = ? COLLATE NOCASE "
-                                                  "AND car = ? ORDER BY rowid LIMIT 1"),
+                                                  "AND car = ? AND %1 ORDER BY rowid LIMIT 1").arg(kFirstSendingRow),
                                    {direction.trimmed(), car});
     if (row.next())
         return row.value(0).toString().trimmed() == DocStatus::Queued ? row.value(1).toString().trimmed() : QString();
@@ -306,7 +313,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
     QSqlQuery row = Database::exec(
         QStringLiteral("SELECT trim(ifnull(s.status, '')), (SELECT trim(t.Uraian) FROM tblTabel t WHERE trim(t.KdTab) = '01' "
                        "AND trim(t.KdRec) = trim(s.status) COLLATE NOCASE) FROM tblStatusKom s WHERE trim(s.jndokumen) = ? COLLATE NOCASE AND s.car = ? "
-                       "ORDER BY s.rowid LIMIT 1"),
+                       "AND %1 ORDER BY s.rowid LIMIT 1").arg(kFirstSendingRow),
         {direction.trimmed(), car});
     if (!row.next())
         return QString();
@@ -331,7 +338,7 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
     qint64 rowid = -1;
     if (original) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, status FROM tblStatusKom WHERE trim(jndokumen) = ? COLLATE NOCASE "
-                                                    "AND car = ? ORDER BY rowid LIMIT 1"),
+                                                    "AND car = ? AND %1 ORDER BY rowid LIMIT 1").arg(kFirstSendingRow),
                                      {m.direction.trimmed(), m.car});
         if (q.next()) {
             // The stored status, read where the answer is written: a message

@@ -146,6 +146,7 @@ void frmManifestPecah::choosePos()
     m_posKey.clear();
     m_posBl.clear();
     m_posId = 0;
+    m_posNumbers.clear();
     const QModelIndex current = ui->lst_dtl->currentIndex();
     if (m_car.isEmpty() || m_pos->rowCount() == 0 || !current.isValid()
         || !ui->lst_dtl->selectionModel()->isSelected(current))
@@ -154,7 +155,8 @@ void frmManifestPecah::choosePos()
     m_group = m_pos->text(row, 0);
     m_posBl = m_pos->text(row, 1);
     m_posId = m_pos->key(row).toLongLong();
-    m_posKey = ManifestSplitImport::PosKey(m_pos->text(row, 2), m_pos->text(row, 3), m_pos->text(row, 4));
+    m_posNumbers = {m_pos->text(row, 2), m_pos->text(row, 3), m_pos->text(row, 4)};
+    m_posKey = ManifestSplitImport::PosKey(m_posNumbers[0], m_posNumbers[1], m_posNumbers[2]);
 }
 
 void frmManifestPecah::searchPos()
@@ -212,7 +214,9 @@ void frmManifestPecah::SplitPosFromFile()
         WaitCursor wait;
         // The pos highlighted, as the list showed it, of the manifest whose
         // pos are listed.
-        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey, m_posBl, m_posId}, path);
+        r = ManifestSplitImport::SplitPosFromFile({m_car, m_group, m_posKey, m_posBl, m_posId, m_posNumbers.value(0),
+                                                   m_posNumbers.value(1), m_posNumbers.value(2)},
+                                                  path);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -53,5 +54,6 @@ private:
     QString m_posKey;
     QString m_posBl;
     qint64 m_posId = 0;  // the row key of the pos chosen
+    QStringList m_posNumbers;  // its nopos, subpos and subsubpos as stored
     int m_searchRow = 0;
 };

@@ -55,13 +55,28 @@ QByteArray ManifestSplitImport::LogRecord(const QString& car, const QStringList&
 
 Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QString& path, const QDateTime& now)
 {
-    // The level below the chosen pos (the key as PosKey forms it).
-    const bool subSubLevel = chosen.key.size() == 6;
-    if (chosen.key.size() != 4 && !subSubLevel)
-        return refused(Outcome::CannotSplit, cannotSplitMessage());
-    const QString nopos = chosen.key.left(4);
+    // The level below the chosen pos: by the numbers as stored when they
+    // are given (a sub-pos typed "2" is a sub-pos, a pos "12" a pos), else
+    // by the key as PosKey forms it.
+    bool subSubLevel = false;
+    QString nopos;
     // Bound as text: an empty sub number is '', never Null.
-    const QString subpos = subSubLevel ? chosen.key.mid(4, 2) : QStringLiteral("");
+    QString subpos = QStringLiteral("");
+    if (!chosen.nopos.trimmed().isEmpty()) {
+        if (!PlainPos::noPart(chosen.subsubpos))
+            return refused(Outcome::CannotSplit, cannotSplitMessage());
+        subSubLevel = !PlainPos::noPart(chosen.subpos);
+        nopos = chosen.nopos;
+        if (subSubLevel)
+            subpos = chosen.subpos;
+    } else {
+        subSubLevel = chosen.key.size() == 6;
+        if (chosen.key.size() != 4 && !subSubLevel)
+            return refused(Outcome::CannotSplit, cannotSplitMessage());
+        nopos = chosen.key.left(4);
+        if (subSubLevel)
+            subpos = chosen.key.mid(4, 2);
+    }
 
     // The whole file first: a file that cannot be read stores nothing.
     ManifestSplitFile file;

@@ -32,6 +32,14 @@ struct ChosenPos
     // still that row and holds that B/L.
     QString nobl;
     qint64 id = 0;
+    // The pos's numbers as the list showed them, stored (nopos empty: they
+    // are read from key). A sub number typed in the entry window is stored
+    // as typed ("2"), a pos number may be shorter than four: the level
+    // follows from the sub numbers that name a part, not from the key's
+    // length.
+    QString nopos;
+    QString subpos;
+    QString subsubpos;
 };
 
 enum class Outcome {
