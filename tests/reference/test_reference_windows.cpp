@@ -222,6 +222,7 @@ private slots:
     void shipMasterRefusesARowChangedMeanwhile();
     void rowChangedElsewhereIsNotDeleted();
     void shipMasterRights();
+    void businessPartnerOfAnOfficeThatHasOne();
     void shipAndAircraftOfTheirAgentStoredWithBlanks();
     void shipPickedIsTheLineChosen();
     void agents();
@@ -1952,6 +1953,52 @@ void TestReferenceWindows::shipperChosenFromTheListIsTheLineChosen()
                                             "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
                  QString::fromLatin1(c.after));
     }
+}
+
+// Every reader takes an office's first partner row: a second partner of one
+// office, typed new or by changing another row's office code (stored with
+// blanks or in other letters too), would be stored and never used. It is
+// refused; a row of its own office is saved as ever.
+void TestReferenceWindows::businessPartnerOfAnOfficeThatHasOne()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblPartner VALUES (' 040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdkpbc || '/' || edinumber, ',') FROM tblPartner");
+    DialogScript script;
+    frmPartner w;
+    const auto& ui = w.widgets();
+    nav(&w, PartnerButton::Add)->click();
+    for (auto [box, text] : {std::pair{ui.txtKdkpbc, "040300"}, {ui.txtNamalokal, "BARU"}, {ui.txtEdinumber, "EDI9"},
+                             {ui.txtKeterangan, "X"}}) {
+        box->setText(QString::fromLatin1(text));
+        MarkBoxEdited(box);
+    }
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Kode partner sudah ada."}));
+    QVERIFY(nav(&w, PartnerButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral(" 040300/EDI1,040100/EDI2"));
+    nav(&w, PartnerButton::Cancel)->click();
+
+    // The second row moved to the first's office: refused; its own office
+    // kept and another box changed: saved.
+    ui.Adodc1_next->click();
+    nav(&w, PartnerButton::Edit)->click();
+    ui.txtKdkpbc->setText(QStringLiteral("040300 "));
+    MarkBoxEdited(ui.txtKdkpbc);
+    script.clear();
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Kode partner sudah ada."}));
+    ui.txtKdkpbc->setText(QStringLiteral("040100"));
+    ui.txtEdinumber->setText(QStringLiteral("EDI3"));
+    MarkBoxEdited(ui.txtEdinumber);
+    script.clear();
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral(" 040300/EDI1,040100/EDI3"));
 }
 
 void TestReferenceWindows::businessPartners()
