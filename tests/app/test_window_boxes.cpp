@@ -1122,7 +1122,9 @@ void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
         const char* key;
         const char* desc;
     };
-    const char* const shipsOfAgent = "tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?";
+    // The agent's ships, its code compared without blanks or case.
+    const char* const shipsOfAgent = "tblkapal as a,tblcountry as b where a.flag=b.kdcountry and "
+                                     "trim(kdagen) = trim(?) COLLATE NOCASE";
     const ByName byName[] = {
         {"TXTPELASAL", "txtPelasal", "lblPelasal", "tblpelabuhan", "kdport", "nmport"},
         {"TXTPELAKHIR", "txtPelakhir", "lblPelakhir", "tblpelabuhan", "kdport", "nmport"},

@@ -18,6 +18,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -63,6 +64,7 @@ private slots:
     void listStatementsUseIndexes();
     void entryWindowStatementsUseIndexes();
     void pickerLooksUpManifestsByIndex();
+    void oneAgentListsUseTrimmedAgentIndex();
     void modelReadsPagesSortsAndFinds();
     void countBeforeARowIsItsPlaceInEveryOrder();
     void arrivalRowCountsFollowEveryWrite();
@@ -207,6 +209,36 @@ void TestListPlans::pickerLooksUpManifestsByIndex()
         const QString lookUp = inward ? QStringLiteral("SEARCH m USING INDEX idxInManHeaderRksp (<expr>=?)")
                                       : QStringLiteral("SEARCH m USING INDEX idxOutManHeaderRksp (<expr>=?)");
         QVERIFY2(plan.contains(lookUp), qPrintable(plan.join(u'\n')));
+    }
+}
+
+void TestListPlans::oneAgentListsUseTrimmedAgentIndex()
+{
+    // The lists of one agent compare its code without blanks around it and
+    // still read their page through an index on that form, not through every
+    // document of the kind.
+    TestHome home;
+    addStandardDocs(home.db());
+    const QList<QPair<const char*, ListStatement>> statements = {
+        {"rksp", RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"))},
+        {"rksp filtered", RkspListQuery::filtered({}, QStringLiteral("AG1"))},
+        {"jksp", JkspListQuery::full(QStringLiteral("957"), QStringLiteral("AG1"), QStringLiteral("AG1"))},
+        {"jksp agent code", JkspListQuery::filtered(QStringLiteral("Agen Code"), QStringLiteral("AG1"), {}, {}, {})}};
+    for (const auto& [name, st] : statements) {
+        SqlListModel model;
+        model.setColumns({{QStringLiteral("No"), {}}}, [](const QSqlRecord&) { return QStringList(); });
+        model.setStatement(home.db().connectionName(), st);
+        QSqlQuery q = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + model.pageSql(), withPage(st.binds));
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        const bool byIndex = std::any_of(plan.cbegin(), plan.cend(), [](const QString& line) {
+            return line.startsWith(QLatin1String("SEARCH h USING COVERING INDEX idxHeaderPKKKindAgentTrim"))
+                || line.startsWith(QLatin1String("SEARCH tblHeaderPKK USING INDEX idxHeaderPKKKindAgentTrim"))
+                || line.startsWith(QLatin1String("SEARCH h USING INDEX idxHeaderPKKKindAgentTrim"))
+                || line.startsWith(QLatin1String("SEARCH tblHeaderPKK USING COVERING INDEX idxHeaderPKKKindAgentTrim"));
+        });
+        QVERIFY2(byIndex, qPrintable(QLatin1String(name) + QStringLiteral(": ") + plan.join(u'\n')));
     }
 }
 

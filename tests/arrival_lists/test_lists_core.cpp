@@ -51,6 +51,7 @@ class TestListsCore : public QObject
     Q_OBJECT
 private slots:
     void rkspFullListAgentScope();
+    void agentCodeStoredWithBlanksIsTheAgents();
     void rkspNullsShowEmptyAndRowsStay();
     void rkspFilter_data();
     void rkspFilter();
@@ -88,6 +89,36 @@ void TestListsCore::rkspFullListAgentScope()
     // "QAV" sees every agent's RKSPs, and no JKSP.
     QCOMPARE(rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"))).size(), 4);
     QCOMPARE(rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG9"))).size(), 0);
+}
+
+void TestListsCore::agentCodeStoredWithBlanksIsTheAgents()
+{
+    // Documents another installation stored under the agent's code with
+    // blanks around it or in small letters are the agent's in every list of
+    // one agent; another agent's code that begins alike is not.
+    TestHome home;
+    addDoc(home.db(), {car("20110314", "000301"), "781", "000301", "2011-03-14", " AG1 ", "00", "KM A"},
+           {{"000001", "2011-03-20"}});
+    addDoc(home.db(), {car("20110315", "000302"), "781", "000302", "2011-03-15", "ag1", "00", "KM B"},
+           {{"000001", "2011-03-20"}});
+    addDoc(home.db(), {car("20110316", "000303"), "781", "000303", "2011-03-16", "AG12", "00", "KM C"},
+           {{"000001", "2011-03-20"}});
+    addDoc(home.db(), {car("20110317", "700301"), "957", "700301", "2011-03-17", "AG1 ", "00", "KM A"},
+           {{"000001", "2011-03-20"}});
+    addDoc(home.db(), {car("20110318", "700302"), "957", "700302", "2011-03-18", "AG2", "00", "KM C"},
+           {{"000001", "2011-03-20"}});
+    const QStringList rksps{"14-03-2011 | 000301", "15-03-2011 | 000302"};
+    for (const QString& agent : {QStringLiteral("AG1"), QStringLiteral(" AG1")}) {
+        QCOMPARE(texts(rkspRows(RkspListQuery::full(QStringLiteral("781"), agent))), rksps);
+        QCOMPARE(texts(rkspRows(RkspListQuery::filtered({}, agent), false)), rksps);
+        QCOMPARE(cars(JkspListQuery::rows(home.db(), JkspListQuery::full("957", "AG1", agent), false)),
+                 QStringList{car("20110317", "700301")});
+        QCOMPARE(cars(JkspListQuery::rows(home.db(), JkspListQuery::filtered("Agen Code", agent, {}, {}, {}), true)),
+                 QStringList{car("20110317", "700301")});
+    }
+    // The all-agents code stored with blanks still sees every agent.
+    QCOMPARE(rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral(" QAV "))).size(), 3);
+    QCOMPARE(JkspListQuery::rows(home.db(), JkspListQuery::full("957", " QAV", "AG1"), false).size(), 2);
 }
 
 void TestListsCore::rkspNullsShowEmptyAndRowsStay()

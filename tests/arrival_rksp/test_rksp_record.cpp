@@ -855,19 +855,23 @@ void TestRkspRecord::agentCodeStoredWithBlanks_data()
 {
     QTest::addColumn<QString>("documentAgent");
     QTest::addColumn<QString>("shipAgent");
-    QTest::newRow("document") << QStringLiteral(" AG1 ") << QStringLiteral("AG1");
-    QTest::newRow("ship") << QStringLiteral("AG1") << QStringLiteral("AG1 ");
-    QTest::newRow("both, other letters") << QStringLiteral("ag1 ") << QStringLiteral(" AG1");
+    QTest::addColumn<QString>("agentsTable");  // the agent's code in the agents table
+    QTest::newRow("document") << QStringLiteral(" AG1 ") << QStringLiteral("AG1") << QStringLiteral("AG1");
+    QTest::newRow("ship") << QStringLiteral("AG1") << QStringLiteral("AG1 ") << QStringLiteral("AG1");
+    QTest::newRow("both, other letters") << QStringLiteral("ag1 ") << QStringLiteral(" AG1") << QStringLiteral("AG1");
+    QTest::newRow("agents table") << QStringLiteral("AG1") << QStringLiteral("AG1") << QStringLiteral(" ag1 ");
 }
 
 void TestRkspRecord::agentCodeStoredWithBlanks()
 {
     QFETCH(QString, documentAgent);
     QFETCH(QString, shipAgent);
+    QFETCH(QString, agentsTable);
     TestHome home;
     addReference(home);
     DialogScript script;
     QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ? WHERE kodeagen = 'AG1'"), {agentsTable});
     const QString car = carOf(QStringLiteral("000123"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdagen = ?, nmagen = 'OLD'"), {documentAgent});
     home.exec(QStringLiteral("UPDATE tblKapal SET kdagen = ? WHERE regkapal = 'R0001'"), {shipAgent});

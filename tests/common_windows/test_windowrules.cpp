@@ -186,9 +186,11 @@ void TestWindowRules::referenceQueries()
     QCOMPARE(q.columns.size(), 2);
 
     // The ship list of an agent: the agent code is bound (a quote is harmless)
-    // and ships whose flag has no country are missing.
+    // and ships whose flag has no country are missing; the agent's code
+    // another installation stored with blanks or in small letters is its.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
-                             "('O''K','R1','SHIP ONE','QQ'), ('O''K','R2','SHIP TWO','ZZ'), ('AB','R3','OTHER','QQ')"));
+                             "('O''K','R1','SHIP ONE','QQ'), ('O''K','R2','SHIP TWO','ZZ'), ('AB','R3','OTHER','QQ'), "
+                             "(' o''k ','R4','SHIP FOUR','QQ')"));
     home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ', 'TESTLAND')"));
     const ReferenceTable t = ReferenceTableOf(ReferenceList::ShipsOfAgent);
     QVERIFY(t.bindsAgent);
@@ -196,7 +198,7 @@ void TestWindowRules::referenceQueries()
                                 {QStringLiteral("O'K")});
     QCOMPARE(q.set, ReferenceListQuery::Ships);
     Recordset ships(home.db(), q.sql, q.binds);
-    QCOMPARE(ships.RecordCount(), 1);
+    QCOMPARE(ships.RecordCount(), 2);
     QCOMPARE(ships.text(QStringLiteral("nmcountry")), QStringLiteral("TESTLAND"));
 
     // The BC 1.0 list: RKSPs with a number, by number, newest date first.
@@ -247,6 +249,9 @@ void TestWindowRules::codeSearchChoice()
     QCOMPARE(CariDataRows(ships), QList<QStringList>({{QStringLiteral("KM X"), QStringLiteral("A'B")}}));
     QCOMPARE(CariDataRows(CariDataQuery(5)), QList<QStringList>({{QStringLiteral("KM X"), QString()}}));
     QVERIFY(!CariDataQuery(12).valid());
+    // The agent's ship stored under its code with blanks, in small letters.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES (' a''b','R2','KM Y','ID')"));
+    QCOMPARE(CariDataRows(CariDataQuery(6, QStringLiteral("A'B"))).size(), 2);
 }
 
 void TestWindowRules::agentList()

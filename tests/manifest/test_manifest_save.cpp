@@ -24,6 +24,7 @@ private slots:
     void newHeaderRefused_data();
     void newHeaderRefused();
     void newHeaderFailureKeepsCounter();
+    void newHeaderOfAnAgentStoredWithBlanks();
     void newHeaderWithACodeItsTableLost();
     void changedHeader();
     void historyRule_data();
@@ -306,6 +307,28 @@ void TestManifestSave::newHeaderFailureKeepsCounter()
     home.exec(QStringLiteral("CREATE TRIGGER break_insert BEFORE INSERT ON tblInManHeader BEGIN SELECT RAISE(ABORT, 'x'); END"));
     QVERIFY_THROWS_EXCEPTION(KavError, ManifestSave::insertHeader(inward(), typed(), QStringLiteral("AG1"), kDay));
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+}
+
+// An agent another installation stored with blanks around its code or in
+// small letters is the agent typed: its office and registration make the
+// number, instead of the save refusing it as an agent without an office.
+void TestManifestSave::newHeaderOfAnAgentStoredWithBlanks()
+{
+    TestHome home;
+    addReferences(home);
+    home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' ag1 ' WHERE kodeagen = 'AG1'"));
+    WriteSetting(8, QStringLiteral("000041"));
+    for (const QString& user : {QStringLiteral("QAV"), QStringLiteral("AG1")}) {
+        auto in = typed();
+        in.kodeagen = QStringLiteral("AG1");
+        in.bc10InUseAccepted = true;  // the second takes the first's arrival
+        const auto made = ManifestSave::insertHeader(inward(), in, user, kDay);
+        QVERIFY2(made.saved(), qPrintable(made.refusal));
+        QVERIFY2(made.car.startsWith(user == QLatin1String("QAV") ? QStringLiteral("040300654321")
+                                                                   : QStringLiteral("040300") + ReadSetting(6).trimmed()),
+                 qPrintable(made.car));
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE kodeagen = 'AG1'")).toInt(), 2);
 }
 
 // A new header writes every box: a code its table lost after the box was

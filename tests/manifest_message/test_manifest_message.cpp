@@ -304,6 +304,7 @@ private Q_SLOTS:
     void readinessRefusals_data();
     void readinessRefusals();
     void refusedBuildKeepsEarlierFile();
+    void agentStoredWithBlanksGivesItsNotifier();
     void tooWideValueIsRefused_data();
     void tooWideValueIsRefused();
     void filesOfHigherRoomsJoinTheCheck();
@@ -1476,6 +1477,23 @@ void TestManifestMessage::refusedBuildKeepsEarlierFile()
     unregisterOutward(h);
     h.exec(QStringLiteral("UPDATE tblOutManHeader SET nobc10 = NULL"));
     QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
+}
+
+// The agents table of another installation holds the manifest's agent with
+// blanks around its code, in small letters: it is still the manifest's agent,
+// whose notifier the message carries, not an agent never recorded.
+void TestManifestMessage::agentStoredWithBlanksGivesItsNotifier()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    h.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' ag1 '"));
+    QCOMPARE(ManifestMessage::FlatFileProblem(kIn, true), QString());
+    const ManifestMessage::Result result = ManifestMessage::Build(request(kIn));
+    QCOMPARE(texts(result.notices), QStringList{kQueued});
+    QVERIFY(result.handedOn);
+    compareGolden(flatPath(h), QStringLiteral("dokmanif_original_in.flt"));
 }
 
 void TestManifestMessage::tooWideValueIsRefused_data()

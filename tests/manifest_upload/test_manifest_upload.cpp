@@ -162,6 +162,7 @@ private Q_SLOTS:
     void headerReader();
     void newInwardManifestFromV31();
     void addPosAfterTheLast();
+    void agentStoredWithBlanksIsRegistered();
     void heldDatabaseIsNoFaultOfTheFile();
     void groupFlagsAndDocuments_data();
     void groupFlagsAndDocuments();
@@ -354,6 +355,20 @@ void TestManifestUpload::loadTakesTheCheckedText()
     QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
     QCOMPARE(result.posStored, 1);
     QCOMPARE(column(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ?"), {kNewCar}), QStringList{QStringLiteral("BL1")});
+}
+
+// An agent whose code another installation stored with blanks around it (in
+// small letters) is registered: the manifest is loaded under its office and
+// registration instead of refused as an agent not registered.
+void TestManifestUpload::agentStoredWithBlanksIsRegistered()
+{
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' ag1' WHERE kodeagen = 'AG1'"));
+    const UploadResult result = ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt"))));
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(result.car, kNewCar);
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
 }
 
 void TestManifestUpload::newInwardManifestFromV31()

@@ -37,6 +37,7 @@
 #include "reference/places/frmlistpelabuhan.h"
 #include "reference/companies/frmpartner.h"
 #include "reference/companies/frmpbm.h"
+#include "reference/rules/referencequeries.h"
 #include "reference/vessels/frmpesawat.h"
 #include "reference/companies/frmshipper.h"
 #include "reference/companies/frmshipping.h"
@@ -221,6 +222,8 @@ private slots:
     void shipMasterRefusesARowChangedMeanwhile();
     void rowChangedElsewhereIsNotDeleted();
     void shipMasterRights();
+    void businessPartnerOfAnOfficeThatHasOne();
+    void shipAndAircraftOfTheirAgentStoredWithBlanks();
     void shipPickedIsTheLineChosen();
     void agents();
     void agentPicker();
@@ -732,6 +735,61 @@ void TestReferenceWindows::shipMasterRights()
     nav(&w, KapalButton::Edit)->click();
     nav(&w, KapalButton::Delete)->click();
     QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak mengubah data ini.", "Anda tidak berhak menghapus data ini."}));
+}
+
+// Another installation stored the agent's code with blanks around it and in
+// small letters: the ship and the aircraft are still the agent's. The ship
+// window lists the ship for its agent, names the agent and lets it change the
+// ship; saved untouched but for the owner, the code stays as stored. The
+// aircraft window lets the agent change it too.
+void TestReferenceWindows::shipAndAircraftOfTheirAgentStoredWithBlanks()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
+                             "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
+                             "(' ag1 ','K1','KM ALFA','PT A',10,20,3,4,50,'1','2','1','1','ID','00'), "
+                             "('AG2','K2','KM BETA','PT B',10,20,3,4,50,'1','2','1','1','ID','00')"));
+    DialogScript script;
+    {
+        frmKapal w;
+        const auto& ui = w.widgets();
+        QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
+        QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT AGEN SATU"));
+        nav(&w, KapalButton::Edit)->click();
+        QCOMPARE(script.prompts(), QStringList());
+        type(ui.txtNamaPem, QStringLiteral("PT C"));
+        script.answer(0);
+        nav(&w, KapalButton::Save)->click();
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '|' || pemilikkapal FROM tblKapal WHERE regkapal = 'K1'"))
+                     .toString(),
+                 QStringLiteral(" ag1 |PT C"));
+        // The ship picker of the agent lists it, and only it.
+        QCOMPARE(ReferenceQueries::listHasRows(ReferenceQueries::shipList(QStringLiteral("AG1"), false, QStringLiteral("K2"))),
+                 false);
+        QVERIFY(ReferenceQueries::listHasRows(ReferenceQueries::shipList(QStringLiteral("AG1"), false, QStringLiteral("K1"))));
+    }
+    script.clear();
+    frmPesawat w;
+    const auto& ui = w.widgets();
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("K1")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+    nav(&w, PesawatButton::Edit)->click();
+    QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
+    type(ui.txtFlag, QStringLiteral("SG"));
+    script.answer(0);
+    nav(&w, PesawatButton::Save)->click();
+    QStringList prompts = script.prompts();
+    prompts.removeAll(QString());  // the search list
+    QCOMPARE(prompts, QStringList{"Anda yakin menyimpan data ini ?"});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '|' || flag FROM tblKapal WHERE regkapal = 'K1'")).toString(),
+             QStringLiteral(" ag1 |SG"));
 }
 
 void TestReferenceWindows::agents()
@@ -1895,6 +1953,52 @@ void TestReferenceWindows::shipperChosenFromTheListIsTheLineChosen()
                                             "(SELECT * FROM tblParties ORDER BY rowid)")).toString(),
                  QString::fromLatin1(c.after));
     }
+}
+
+// Every reader takes an office's first partner row: a second partner of one
+// office, typed new or by changing another row's office code (stored with
+// blanks or in other letters too), would be stored and never used. It is
+// refused; a row of its own office is saved as ever.
+void TestReferenceWindows::businessPartnerOfAnOfficeThatHasOne()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblPartner VALUES (' 040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
+    const QString rows = QStringLiteral("SELECT group_concat(kdkpbc || '/' || edinumber, ',') FROM tblPartner");
+    DialogScript script;
+    frmPartner w;
+    const auto& ui = w.widgets();
+    nav(&w, PartnerButton::Add)->click();
+    for (auto [box, text] : {std::pair{ui.txtKdkpbc, "040300"}, {ui.txtNamalokal, "BARU"}, {ui.txtEdinumber, "EDI9"},
+                             {ui.txtKeterangan, "X"}}) {
+        box->setText(QString::fromLatin1(text));
+        MarkBoxEdited(box);
+    }
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Kode partner sudah ada."}));
+    QVERIFY(nav(&w, PartnerButton::Save)->isEnabled());
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral(" 040300/EDI1,040100/EDI2"));
+    nav(&w, PartnerButton::Cancel)->click();
+
+    // The second row moved to the first's office: refused; its own office
+    // kept and another box changed: saved.
+    ui.Adodc1_next->click();
+    nav(&w, PartnerButton::Edit)->click();
+    ui.txtKdkpbc->setText(QStringLiteral("040300 "));
+    MarkBoxEdited(ui.txtKdkpbc);
+    script.clear();
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Kode partner sudah ada."}));
+    ui.txtKdkpbc->setText(QStringLiteral("040100"));
+    ui.txtEdinumber->setText(QStringLiteral("EDI3"));
+    MarkBoxEdited(ui.txtEdinumber);
+    script.clear();
+    script.answer(0);
+    nav(&w, PartnerButton::Save)->click();
+    QCOMPARE(script.prompts(), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(home.scalar(rows).toString(), QStringLiteral(" 040300/EDI1,040100/EDI3"));
 }
 
 void TestReferenceWindows::businessPartners()

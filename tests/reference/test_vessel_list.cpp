@@ -25,6 +25,7 @@ private slots:
     void mergeExample();
     void mergeWhileTheDatabaseIsHeld();
     void mergeOtherAgentsSkipped();
+    void mergeFindsTheAgentsOwnRowStoredWithBlanks();
     void mergeNumberHeldBySeveralRows_data();
     void mergeNumberHeldBySeveralRows();
     void mergeFindsAShipStoredWithBlanksOrOtherLetters_data();
@@ -266,6 +267,23 @@ void TestVesselList::mergeOtherAgentsSkipped()
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(regkapal) FROM tblKapal")).toString(), QStringLiteral("K001"));
     // The comparison with the installation's code is exact.
     QCOMPARE(VesselList::merge(example(), QStringLiteral("ag1")).otherAgent, 3);
+}
+
+// Of two rows of one register, the one another installation stored under the
+// list's agent with blanks around its code is the agent's own: it is updated,
+// the other agent's row stays.
+void TestVesselList::mergeFindsTheAgentsOwnRowStoredWithBlanks()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES "
+                             "('AG2','K001','KM LAIN','00'), (' ag1','K001','KM LAMA','00')"));
+    const VesselMergeResult r = VesselList::merge("AG1;K001;KM BARU;ID;O;1;1;1;2;1;2;3;4;\r\n", QStringLiteral("AG1"));
+    QCOMPARE(r.updated, 1);
+    QCOMPARE(r.refused, 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || nmkapal, ',') FROM "
+                                        "(SELECT * FROM tblKapal ORDER BY rowid)"))
+                 .toString(),
+             QStringLiteral("AG2/KM LAIN,AG1/KM BARU"));
 }
 
 void TestVesselList::mergeCountsOverWideRecordsInvalid()

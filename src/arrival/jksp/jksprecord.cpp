@@ -115,10 +115,10 @@ QString JkspRecord::OfferAgendaNumber()
 QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
 {
     static const QList<QPair<QString, QString>> kinds = {
-        {QStringLiteral("Agen"), QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?")},
-        {QStringLiteral("Pemberitahu"), QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?")},
-        {QStringLiteral("OffCode"), QStringLiteral("SELECT kdkpbc FROM tblShipping WHERE kodeagen = ?")},
-        {QStringLiteral("Noreg"), QStringLiteral("SELECT noreg FROM tblShipping WHERE kodeagen = ?")},
+        {QStringLiteral("Agen"), QStringLiteral("SELECT namaagen FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE")},
+        {QStringLiteral("Pemberitahu"), QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE")},
+        {QStringLiteral("OffCode"), QStringLiteral("SELECT kdkpbc FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE")},
+        {QStringLiteral("Noreg"), QStringLiteral("SELECT noreg FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE")},
         {QStringLiteral("Partner"), QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?")},
         {QStringLiteral("Country"), QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?")},
         {QStringLiteral("Port"), QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?")},
@@ -343,7 +343,7 @@ BoundRowResult JkspRecord::UpdateHeader(const JkspForm& f, const QString& status
     // to write: the document keeps the identity, name and address it was
     // stored with. An agent the clerk chose is written with its own.
     const bool agentKnown = f.edited.contains(QStringLiteral("kdagen"))
-        || Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {f.kode.trimmed()}).next();
+        || Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"), {f.kode.trimmed()}).next();
     static const QSet<QString> fromAgent = {QStringLiteral("idagen"), QStringLiteral("nmagen"), QStringLiteral("almagen")};
     QVariantMap changes;
     for (const auto& [column, value] : h)
@@ -484,7 +484,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete i
             // and is refused as the box refuses a code it does not find. (An
             // emptied box is stored incomplete, as the check lists it.)
             if (f.edited.contains(QStringLiteral("kdagen")) && !f.kode.isEmpty()
-                && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {TextOrEmpty(f.kode)})
+                && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"), {TextOrEmpty(f.kode)})
                         .next()) {
                 out.notices << Notice::mbox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
                                             MBoxIcon::NoEntry, kInfo);

@@ -32,14 +32,16 @@ QStringList JkspListQuery::filterKinds()
 ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, const QString& userAgent)
 {
     ListStatement s;
-    if (agent == kAllAgents) {
+    if (agent.trimmed() == kAllAgents) {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
                                "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car)");
         s.binds << kddok;
     } else {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                               "WHERE kddok = '957' AND kdagen = ?");
-        s.binds << userAgent;
+                               "WHERE kddok = '957' AND trim(kdagen) = ? COLLATE NOCASE");
+        // The agent's documents also where another installation stored its
+        // code with blanks around it (or in other letters).
+        s.binds << userAgent.trimmed();
     }
     s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
@@ -68,8 +70,8 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
         where = QStringLiteral("h.kdkpbc = ?");
         binds << text;
     } else if (kind == QLatin1String("Agen Code")) {
-        where = QStringLiteral("h.kdagen = ?");
-        binds << text;
+        where = QStringLiteral("trim(h.kdagen) = ? COLLATE NOCASE");
+        binds << text.trimmed();
     } else if (kind == QLatin1String("Status")) {
         where = QStringLiteral("h.status = ?");
         order = SortTerm::ascending({QStringLiteral("status")});

@@ -47,9 +47,11 @@ ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
     ListStatement s;
     QString where = QStringLiteral("h.kddok = ?");
     s.binds << kddok;
-    if (agent != kAllAgents) {
-        where += QStringLiteral(" AND h.kdagen = ?");
-        s.binds << agent;
+    // An agent code another installation stored with blanks around it (or
+    // in other letters) is the agent's: compared as the index holds it.
+    if (agent.trimmed() != kAllAgents) {
+        where += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
+        s.binds << agent.trimmed();
     }
     s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE ") + where;
     s.order = rkspListOrder();
@@ -85,9 +87,9 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         s.binds << ArrivalStatusWords::rkspListCode(f.status);
     }
     where << QStringLiteral("h.kddok = '781'");
-    if (installationCode != kAllAgents) {
-        where << QStringLiteral("h.kdagen = ?");
-        s.binds << installationCode;
+    if (installationCode.trimmed() != kAllAgents) {
+        where << QStringLiteral("trim(h.kdagen) = ? COLLATE NOCASE");
+        s.binds << installationCode.trimmed();
     }
     const bool byArrival = filled(f.arrivalDate) || filled(f.departureDate);
     if (byArrival)

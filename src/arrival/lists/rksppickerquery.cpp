@@ -159,7 +159,7 @@ QList<RkspPickerRow> RkspPickerQuery::rows(QSqlDatabase db, const QString& mode,
 bool RkspPickerQuery::agentRegistered(const QString& code)
 {
     QSqlQuery q(Database::main());
-    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE")))
         Database::raise(q.lastError());
     // An agent code another installation stored with blanks around it is
     // the agent's.

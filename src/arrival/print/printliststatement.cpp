@@ -14,9 +14,11 @@ ListStatement make(const QString& select, const QString& kddok, const QString& u
     ListStatement s;
     s.sql = select + QStringLiteral(" WHERE h.kddok = '") + kddok
           + QStringLiteral("' AND h.status <> '00' AND h.status <> '99'");
-    if (ReadSetting(0) != userAgent) {
-        s.sql += QStringLiteral(" AND h.kdagen = ?");
-        s.binds << userAgent;
+    // An agent code stored with blanks around it (or in other letters) is
+    // the agent's.
+    if (ReadSetting(0).trimmed() != userAgent.trimmed()) {
+        s.sql += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
+        s.binds << userAgent.trimmed();
     }
     s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("car")});

@@ -22,11 +22,11 @@ constexpr Lookup kLookups[] = {
     {"Cabang", "SELECT urkdkpbc AS MyValue FROM tblKpbc WHERE kdkpbc = ?", true},
     {"NoAju", "SELECT noagenda AS MyValue FROM tblSetting", false},
     {"CekAju", "SELECT noaju AS MyValue FROM tblHeaderPKK WHERE noaju = ?", true},
-    {"OffCode", "SELECT kdkpbc AS MyValue FROM tblShipping WHERE kodeagen = ?", true},
-    {"Noreg", "SELECT noreg AS MyValue FROM tblShipping WHERE kodeagen = ?", true},
-    {"NPWP", "SELECT kdnpwp AS MyValue1, npwp AS MyValue2 FROM tblShipping WHERE kodeagen = ?", true},
-    {"Company", "SELECT namaagen AS MyValue FROM tblShipping WHERE kodeagen = ?", true},
-    {"Address", "SELECT alamat AS MyValue FROM tblShipping WHERE kodeagen = ?", true},
+    {"OffCode", "SELECT kdkpbc AS MyValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE", true},
+    {"Noreg", "SELECT noreg AS MyValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE", true},
+    {"NPWP", "SELECT kdnpwp AS MyValue1, npwp AS MyValue2 FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE", true},
+    {"Company", "SELECT namaagen AS MyValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE", true},
+    {"Address", "SELECT alamat AS MyValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE", true},
 };
 
 const Lookup* find(const QString& keyword)

@@ -30,7 +30,7 @@ QString yyyymmdd(const QDate& d)
 
 QString AgendaRenumber::CarPrefix(const QString& agent)
 {
-    QSqlQuery q = select(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"), agent);
+    QSqlQuery q = select(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"), agent);
     if (!q.next())
         return QString(QStringLiteral(""));
     return q.value(0).toString() + q.value(1).toString();

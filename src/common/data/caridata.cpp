@@ -37,7 +37,7 @@ CariDataKind CariDataQuery(int kind, const QString& agentCode)
         // The flag (tValue3) has no column in the two-column list.
         return {QStringLiteral("Daftar Kapal"),
                 QStringLiteral("SELECT rowid AS tRow, nmkapal as tValue1,kdagen as tValue2,flag as tValue3 FROM tblKapal "
-                               "where kdagen = ?"),
+                               "where trim(kdagen) = trim(?) COLLATE NOCASE"),
                 {agentCode}, {}, SortTerm::by(QStringLiteral("tRow"))};
     case 7:
         return {QStringLiteral("Cari Data Partner"),

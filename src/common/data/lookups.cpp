@@ -36,11 +36,11 @@ struct LookupKind
 
 // The statements by kind; the code is always the one bound value.
 const LookupKind kLookups[] = {
-    {"ID", "SELECT kdnpwp AS myValue1, npwp AS myValue2 FROM tblShipping WHERE kodeagen = ?"},
-    {"Name", "SELECT namaagen AS myValue FROM tblShipping WHERE kodeagen = ?"},
-    {"Address", "SELECT alamat AS myValue FROM tblShipping WHERE kodeagen = ?"},
-    {"OffCode", "SELECT kdkpbc AS myValue FROM tblShipping WHERE kodeagen = ?"},
-    {"Noreg", "SELECT noreg AS myValue FROM tblShipping WHERE kodeagen = ?"},
+    {"ID", "SELECT kdnpwp AS myValue1, npwp AS myValue2 FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
+    {"Name", "SELECT namaagen AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
+    {"Address", "SELECT alamat AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
+    {"OffCode", "SELECT kdkpbc AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
+    {"Noreg", "SELECT noreg AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
     {"Bendera", "SELECT nmcountry AS myValue FROM tblCountry WHERE kdcountry = ?"},
     {"Pelabuhan", "SELECT nmport AS myValue FROM tblPelabuhan WHERE kdport = ?"},
     {"Partner", "SELECT nmlokal AS myValue FROM tblPartner WHERE kdkpbc = ?"},

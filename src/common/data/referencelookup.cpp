@@ -27,7 +27,10 @@ ReferenceTable ReferenceTableOf(ReferenceList list)
         return {QStringLiteral("tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''"),
                 QStringLiteral("NOBC"), QStringLiteral("TGBC")};
     case ReferenceList::ShipsOfAgent:
-        return {QStringLiteral("tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?"),
+        // The agent's ships also where another installation stored its code
+        // with blanks around it or in other letters.
+        return {QStringLiteral("tblkapal as a,tblcountry as b where a.flag=b.kdcountry and "
+                               "trim(kdagen) = trim(?) COLLATE NOCASE"),
                 QStringLiteral("nmkapal"), QStringLiteral("regkapal"), true};
     case ReferenceList::Packages:
         return {QStringLiteral("tblKemasan1"), QStringLiteral("KdEdi"), QStringLiteral("UrEdi")};

@@ -384,7 +384,8 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
     }
     bool ok = true;
     const QString agent = columnText(header, "kodeagen");
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"), {agent});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE "
+                                                "trim(kodeagen) = trim(?) COLLATE NOCASE"), {agent});
     if (q.next()) {
         r.notifier = (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed()) + u'-';
     } else if (request.kind == QLatin1String("Original")) {
@@ -426,7 +427,8 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     QSqlQuery partner = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
                                        {columnText(header, "kdkpbc")});
     o.recipient = partner.next() && !partner.value(0).isNull() ? partner.value(0).toString() : QString();
-    QSqlQuery agent = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"),
+    QSqlQuery agent = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE "
+                                                    "trim(kodeagen) = trim(?) COLLATE NOCASE"),
                                      {columnText(header, "kodeagen")});
     o.notifier = (agent.next() && !agent.value(0).isNull() ? agent.value(0).toString().trimmed() : QString()) + u'-';
     o.outward = !inward;

@@ -65,7 +65,7 @@ QString FormatNpwpText(const QString& npwp)
 QString GetPemberitahu(const QString& kodeagen)
 {
     QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"));
+    q.prepare(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"));
     q.addBindValue(kodeagen);
     QString name;
     if (q.exec())

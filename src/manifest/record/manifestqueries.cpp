@@ -115,19 +115,22 @@ std::optional<QVariant> bc10Date(const QString& nobc, const QDate& day)
 std::optional<QSqlRecord> entryAgent(const QString& code)
 {
     return firstRow(Database::exec(
-        QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where kodeagen = ?"), {code}));
+        QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where "
+                       "trim(kodeagen) = trim(?) COLLATE NOCASE"), {code}));
 }
 
 std::optional<QSqlRecord> agentIdentity(const QString& agent)
 {
     return firstRow(Database::exec(
-        QStringLiteral("SELECT kdnpwp, npwp, namaagen, alamat FROM tblShipping WHERE kodeagen = ?"), {agent}));
+        QStringLiteral("SELECT kdnpwp, npwp, namaagen, alamat FROM tblShipping WHERE "
+                       "trim(kodeagen) = trim(?) COLLATE NOCASE"), {agent}));
 }
 
 std::optional<QVariant> agentColumn(const QString& agent, const char* column)
 {
     return firstValue(Database::exec(
-        QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(column)), {agent}));
+        QStringLiteral("SELECT %1 FROM tblShipping WHERE "
+                       "trim(kodeagen) = trim(?) COLLATE NOCASE").arg(QLatin1String(column)), {agent}));
 }
 
 QList<QSqlRecord> partiesOfKind(const QString& kind)
@@ -377,7 +380,8 @@ QList<QSqlRecord> uploadIdentityKinds()
 std::optional<QSqlRecord> uploadAgent(const QString& code)
 {
     return firstRow(Database::exec(
-        QStringLiteral("SELECT NamaAgen, alamat, kdnpwp, NPWP FROM tblShipping WHERE kodeagen = ?"), {code}));
+        QStringLiteral("SELECT NamaAgen, alamat, kdnpwp, NPWP FROM tblShipping WHERE "
+                       "trim(kodeagen) = trim(?) COLLATE NOCASE"), {code}));
 }
 
 QList<QVariant> shipRegisters(const QString& nmkapal)

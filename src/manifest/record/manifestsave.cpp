@@ -26,7 +26,8 @@ QString blankAsSpace(const QString& text) { return text.trimmed().isEmpty() ? QS
 QString agentValue(const char* column, const QString& agent)
 {
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(column)), {agent});
+        QStringLiteral("SELECT %1 FROM tblShipping WHERE "
+                       "trim(kodeagen) = trim(?) COLLATE NOCASE").arg(QLatin1String(column)), {agent});
     return q.next() ? TextOrNull(q.value(0)).trimmed() : QString();
 }
 
@@ -329,7 +330,8 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     // brought when it was left: one deleted since then is refused, as the box
     // refuses a code it does not find. A stored agent left untouched stays.
     if (in.edited && in.edited->contains(QStringLiteral("kodeagen")) && !in.kodeagen.trimmed().isEmpty()
-        && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?"), {in.kodeagen.trimmed()}).next())
+        && !Database::exec(QStringLiteral("SELECT 1 FROM tblShipping WHERE "
+                                          "trim(kodeagen) = trim(?) COLLATE NOCASE"), {in.kodeagen.trimmed()}).next())
         return refuse(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."),
                       ManifestSave::Result::Field::Agent);
     if (Result r = unknownTypedCode(in); !r.saved())

@@ -891,7 +891,8 @@ UploadResult Import::run()
                 out.message = used;
                 return out;
             }
-            KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
+            KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE "
+                                                "trim(kodeagen) = trim(?) COLLATE NOCASE"));
             QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {
                 out.message = Message{QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgTitle(), true,

@@ -14,6 +14,7 @@
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
 
+#include <optional>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -177,17 +178,30 @@ void frmPartner::SaveCurrentEditing()
     for (int i = 0; i < 4; ++i)
         values.insert(QString::fromLatin1(kColumns[i]), m_boxes[i]->text());
     try {
-        if (m_adding || !HasCurrentRow())
+        // The office code typed is checked where the row is written: another
+        // copy of the program may have given the office its partner since.
+        std::optional<Transaction> tx(std::in_place);
+        const bool adding = m_adding || !HasCurrentRow();
+        if ((adding || m_bound->edited(QStringLiteral("kdkpbc")))
+            && PartnerRules::officeHeld(ui->txtKdkpbc->text(), adding ? -1 : RowidRows::rowid(*m_rows))) {
+            tx.reset();  // no lock held while the clerk reads the refusal
+            RefUi::info(PartnerRules::officeHeldText(), MBoxIcon::Warning);
+            ui->txtKdkpbc->setFocus();
+            return;
+        }
+        if (adding)
             RowidRows::append(*m_rows, QStringLiteral("tblPartner"), values);
         else {
             // Only what the clerk edited, on the row as it was shown.
             const BoundRowResult result =
                 RowidRows::updateShown(*m_rows, QStringLiteral("tblPartner"), m_bound->stored(), m_bound->changes());
             if (result != BoundRowResult::Written) {
+                tx.reset();
                 RefUi::info(BoundRowRefusal(result), MBoxIcon::Information);
                 return;
             }
         }
+        tx->commit();
     } catch (const KavError& e) {
         // Not stored: the typed values stay for another try.
         RefUi::error(e);

@@ -1,5 +1,7 @@
 #include "reference/rules/partnerrules.h"
 
+#include "reference/rules/refsql.h"
+
 int PartnerRules::check(const QString& kdkpbc, const QString& nmlokal, const QString& edinumber,
                         const QString& keterangan, QString* message)
 {
@@ -19,4 +21,15 @@ int PartnerRules::check(const QString& kdkpbc, const QString& nmlokal, const QSt
 bool PartnerRules::mayAddOrDelete(const QString& installationCode, const QString& userAgent)
 {
     return installationCode == userAgent;
+}
+
+bool PartnerRules::officeHeld(const QString& kdkpbc, qint64 exceptRow)
+{
+    return RefSql::exists(QStringLiteral("SELECT 1 FROM tblPartner WHERE trim(kdkpbc) = trim(?) COLLATE NOCASE AND rowid <> ?"),
+                          {kdkpbc, exceptRow});
+}
+
+QString PartnerRules::officeHeldText()
+{
+    return QStringLiteral("Kode partner sudah ada.");
 }

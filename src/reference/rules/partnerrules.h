@@ -10,6 +10,11 @@ public:
     // of blanks counts as given.
     static int check(const QString& kdkpbc, const QString& nmlokal, const QString& edinumber, const QString& keterangan,
                      QString* message);
+    // Whether a row other than `exceptRow` holds the office code, blanks and
+    // the case of its letters aside: every reader takes an office's first
+    // row, so a second partner of one office would never be used.
+    static bool officeHeld(const QString& kdkpbc, qint64 exceptRow);
+    static QString officeHeldText();
     // Only a user of the installation's own company adds or deletes partners.
     static bool mayAddOrDelete(const QString& installationCode, const QString& userAgent);
 };

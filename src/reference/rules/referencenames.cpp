@@ -4,7 +4,15 @@
 
 QString ReferenceNames::agentName(const QString& kodeagen)
 {
-    return RefSql::scalar(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {kodeagen}).toString();
+    return RefSql::scalar(QStringLiteral("SELECT namaagen FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE "
+                                         "ORDER BY kodeagen = ? DESC, rowid LIMIT 1"),
+                          {kodeagen, kodeagen})
+        .toString();
+}
+
+bool ReferenceNames::sameAgent(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 QString ReferenceNames::countryName(const QString& kdcountry)

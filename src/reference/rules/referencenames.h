@@ -8,7 +8,12 @@ class ReferenceNames
 {
 public:
     // namaagen of the tblShipping row with that kodeagen; empty when none.
+    // A code stored or typed with blanks around it, or in other letters,
+    // names the same agent.
     static QString agentName(const QString& kodeagen);
+    // Whether two agent codes name one agent: blanks around them and the
+    // case of their letters aside (a row another installation stored).
+    static bool sameAgent(const QString& a, const QString& b);
     // nmcountry of the tblCountry row with that kdcountry; empty when none.
     static QString countryName(const QString& kdcountry);
     // urkdkpbc of the tblKPBC row with that kdkpbc; empty when none.

@@ -77,8 +77,10 @@ ListStatement shipList(const QString& agentCode, bool allAgents, const QString& 
                             "FROM tblKapal");
     QStringList where;
     if (!allAgents) {
-        where << QStringLiteral("kdagen = ?");
-        st.binds << agentCode;
+        // The agent's ships also where another installation stored its code
+        // with blanks around it or in other letters.
+        where << QStringLiteral("trim(kdagen) = ? COLLATE NOCASE");
+        st.binds << agentCode.trimmed();
     }
     if (!searchText.trimmed().isEmpty()) {
         where << QStringLiteral("(nmkapal LIKE ? ESCAPE '!' OR regkapal LIKE ? ESCAPE '!' OR kdagen LIKE ? ESCAPE '!')");
@@ -110,7 +112,8 @@ QString partyRowsOfKind()
 QString shipRows(bool allAgents)
 {
     return allAgents ? RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" ORDER BY kdagen, nmkapal"))
-                     : RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" WHERE kdagen = ? ORDER BY nmkapal"));
+                     : RowidRows::select(QStringLiteral("tblKapal"),
+                                         QStringLiteral(" WHERE trim(kdagen) = trim(?) COLLATE NOCASE ORDER BY nmkapal"));
 }
 
 QString shippingRows(bool allAgents)

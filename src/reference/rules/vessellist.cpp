@@ -160,7 +160,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
                 = RefSql::scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE ") + sameShip, {r.regkapal}).toInt();
             const QVariant own = held > 1 ? RefSql::scalar(QStringLiteral("SELECT CASE WHEN COUNT(*) = 1 THEN MIN(rowid) END "
                                                                           "FROM tblKapal WHERE ")
-                                                               + sameShip + QStringLiteral(" AND kdagen = ?"),
+                                                               + sameShip + QStringLiteral(" AND trim(kdagen) = ? COLLATE NOCASE"),
                                                            {r.regkapal, r.kdagen})
                                           : RefSql::scalar(QStringLiteral("SELECT MIN(rowid) FROM tblKapal WHERE ") + sameShip,
                                                            {r.regkapal});

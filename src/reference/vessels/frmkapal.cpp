@@ -94,7 +94,7 @@ frmKapal::~frmKapal() = default;
 void frmKapal::OpenRows()
 {
     try {
-        if (mKdagen == kAllAgents)
+        if (mKdagen.trimmed() == kAllAgents)
             adoKapal = RowidRows::open(ReferenceQueries::shipRows(true));
         else
             adoKapal = RowidRows::open(ReferenceQueries::shipRows(false), {mKdagen});
@@ -212,7 +212,7 @@ void frmKapal::AddKapal()
     LockKapal(false);
     bolNew = true;
     ShowKapal();
-    if (mKdagen != kAllAgents) {
+    if (mKdagen.trimmed() != kAllAgents) {
         ui->txtKode->setText(mKdagen);
         ui->lblNmAgen->setText(AgentName(mKdagen));
         ui->txtKode->setReadOnly(true);
@@ -232,7 +232,7 @@ void frmKapal::EditKapal()
         && !RefUi::showStoredRow(*adoKapal, [this]() -> Recordset& { OpenRows(); return *adoKapal; },
                                  [this] { ShowKapal(); }))
         return;
-    if (ui->txtKode->text() != mKdagen && mKdagen != kAllAgents) {
+    if (!ReferenceNames::sameAgent(ui->txtKode->text(), mKdagen) && mKdagen.trimmed() != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -247,7 +247,7 @@ void frmKapal::DeleteKapal()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ui->txtKode->text() != mKdagen && mKdagen != kAllAgents) {
+    if (!ReferenceNames::sameAgent(ui->txtKode->text(), mKdagen) && mKdagen.trimmed() != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }

@@ -64,7 +64,7 @@ QString frmListKapal::GetMyShip(const QString& agentCode)
 
 ListStatement frmListKapal::statement(const QString& agentCode, const QString& searchText)
 {
-    return ReferenceQueries::shipList(agentCode, agentCode == kAllAgents, searchText);
+    return ReferenceQueries::shipList(agentCode, agentCode.trimmed() == kAllAgents, searchText);
 }
 
 QList<SqlListModel::Column> frmListKapal::columns()

@@ -81,7 +81,7 @@ void frmPesawat::ClearFields()
 {
     m_bound->showNone();
     m_shownRow = 0;
-    ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
+    ui->txtKdAgen->setText(m_userAgent.trimmed() == kAllAgents ? QString() : m_userAgent);
     for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->clear();
     ui->lblFlag->clear();
@@ -112,7 +112,7 @@ void frmPesawat::TambahBaru()
     m_mode = QStringLiteral("Baru");
     SetMode(true);
     ClearFields();
-    if (m_userAgent != kAllAgents) {
+    if (m_userAgent.trimmed() != kAllAgents) {
         ui->txtKdAgen->setText(m_userAgent);
         ShowAgentName();
         ui->txtKdAgen->setReadOnly(true);
@@ -145,7 +145,7 @@ void frmPesawat::Edit()
         m_bound->show(stored);
         ShowAgentName();
     }
-    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
+    if (!ReferenceNames::sameAgent(ShownAgent(), m_userAgent) && m_userAgent.trimmed() != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -156,7 +156,7 @@ void frmPesawat::Edit()
     SetMode(true);
     ui->txtRegPesawat->setReadOnly(true);
     // A clerk of one agent keeps the aircraft with that agent.
-    if (m_userAgent != kAllAgents)
+    if (m_userAgent.trimmed() != kAllAgents)
         ui->txtKdAgen->setReadOnly(true);
     ui->txtKdAgen->setFocus();
 }
@@ -174,7 +174,7 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ShownAgent() != m_userAgent && m_userAgent != kAllAgents) {
+    if (!ReferenceNames::sameAgent(ShownAgent(), m_userAgent) && m_userAgent.trimmed() != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
@@ -351,7 +351,7 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
             // Without the installation's code no list is offered.
             LogError(QStringLiteral("frmPesawat: setting 0"), e);
         }
-        if (installation == kAllAgents)
+        if (installation.trimmed() == kAllAgents)
             ShowReferenceList(ui->txtKdAgen, ui->lblNmAgen, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
                               QStringLiteral("namaagen"));
         return;
