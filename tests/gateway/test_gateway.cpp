@@ -175,6 +175,8 @@ private slots:
     void statusesOfTheOtherDirectionKept_data();
     void statusesOfTheOtherDirectionKept();
     void inwardHeaderTakesNoOutwardStatus();
+    void responseOfAPosStoredWithOtherBlanksKeptOnce_data();
+    void responseOfAPosStoredWithOtherBlanksKeptOnce();
     void noGatewayRunWhileStatusesAreRead();
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
@@ -1584,6 +1586,46 @@ void TestGateway::inwardHeaderTakesNoOutwardStatus()
                            {kCar})
                  .toString(),
              QStringLiteral("21|000123|05/03/2024"));
+}
+
+// Each response once: the row a client already holds for a status line is
+// that line's response though its pos and sub-pos were stored with other
+// blanks around them or as Null (the response reader stores an empty
+// sub-pos as empty text, the line reads it as one blank).
+void TestGateway::responseOfAPosStoredWithOtherBlanksKeptOnce_data()
+{
+    QTest::addColumn<QVariant>("nopos");
+    QTest::addColumn<QVariant>("subpos");
+    QTest::newRow("as the line holds them") << QVariant("0002") << QVariant(" ");
+    QTest::newRow("empty sub-pos") << QVariant("0002") << QVariant("");
+    QTest::newRow("Null sub-pos") << QVariant("0002") << QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("blank after the pos") << QVariant("0002 ") << QVariant("");
+    QTest::newRow("blank before the pos") << QVariant(" 0002") << QVariant(" ");
+}
+
+void TestGateway::responseOfAPosStoredWithOtherBlanksKeptOnce()
+{
+    QFETCH(QVariant, nopos);
+    QFETCH(QVariant, subpos);
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    client.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc) "
+                               "VALUES (?, '01I', ?, ?, '04', '040300')"),
+                {kCar, nopos, subpos});
+    GatewayStatus::ManifestLine l;
+    l.car = kCar;
+    l.kdgrup = QStringLiteral("01I");
+    l.nopos = QStringLiteral("0002");
+    l.status = QStringLiteral("04");
+    l.kdkpbc = QStringLiteral("040300");
+    l.jndokumen = QStringLiteral("IN");
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"),
+                           (GatewayStatus::ManifestLineText(l) + QStringLiteral("\r\n")).toLatin1()));
+        QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 1);
+        QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {kCar}).toInt(), 1);
+    }
 }
 
 void TestGateway::noGatewayRunWhileStatusesAreRead()

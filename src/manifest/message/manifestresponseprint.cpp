@@ -162,9 +162,14 @@ void fillResponseDates(Report* report, const Current& c, Notices& notices)
         put(*report, QStringLiteral("lblTglPengiriman"), sending);
     if (c.code == QLatin1String("23")) {
         // The split results lie beside the response they belong to (the gateway's at a client).
+        // The pos and sub-pos without the blanks around them, a Null as empty
+        // text: a response row and its split results stored by another
+        // reader or installation are of one pos all the same.
         QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices)),
                                      QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
-                                                    "AND nopos = ? AND subpos = ?"),
+                                                    "AND trim(ifnull(nopos, '')) = trim(ifnull(?, '')) COLLATE NOCASE "
+                                                    "AND trim(ifnull(subpos, '')) = trim(ifnull(?, '')) COLLATE NOCASE "
+                                                    "ORDER BY rowid"),
                                      {c.request.car, c.kdgrup, c.nopos, c.subpos});
         QStringList values;
         while (q.next())
