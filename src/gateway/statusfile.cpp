@@ -445,8 +445,8 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
             Database::exec(QStringLiteral(
                                "INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc)"
                                " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tblResponMan WHERE car = ?"
-                               " AND kdgrup = ? AND trim(ifnull(nopos, '')) = trim(ifnull(?, '')) COLLATE NOCASE"
-                               " AND trim(ifnull(subpos, '')) = trim(ifnull(?, '')) COLLATE NOCASE"
+                               " AND kdgrup = ? AND trim(ifnull(nopos, '')) = trim(?) COLLATE NOCASE"
+                               " AND trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE"
                                " AND kdres = ? AND kdkpbc = ?)"),
                            {l.car, l.kdgrup, l.nopos, l.subpos, l.status, l.kdkpbc, l.car, l.kdgrup, l.nopos,
                             l.subpos, l.status, l.kdkpbc});

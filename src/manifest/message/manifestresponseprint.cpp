@@ -167,10 +167,11 @@ void fillResponseDates(Report* report, const Current& c, Notices& notices)
         // reader or installation are of one pos all the same.
         QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices)),
                                      QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
-                                                    "AND trim(ifnull(nopos, '')) = trim(ifnull(?, '')) COLLATE NOCASE "
-                                                    "AND trim(ifnull(subpos, '')) = trim(ifnull(?, '')) COLLATE NOCASE "
+                                                    "AND trim(ifnull(nopos, '')) = trim(?) COLLATE NOCASE "
+                                                    "AND trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE "
                                                     "ORDER BY rowid"),
-                                     {c.request.car, c.kdgrup, c.nopos, c.subpos});
+                                     {c.request.car, c.kdgrup, c.nopos.isNull() ? QStringLiteral("") : c.nopos,
+                                      c.subpos.isNull() ? QStringLiteral("") : c.subpos});
         QStringList values;
         while (q.next())
             values << q.value(0).toString();
