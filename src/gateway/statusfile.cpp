@@ -466,11 +466,16 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
             Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?, tgbc11 = ? WHERE car = ?"),
                            {l.status, l.nobc11, l.tgbc11, l.car});
         // Each response once: the file repeats every status at every run.
+        // The pos and sub-pos compare without the blanks around them, a Null
+        // as empty text: the row the response reader stored for the same
+        // response (its pos "0001", its sub-pos empty) is that response.
         if (l.status != DocStatus::ManifestBc11)
             Database::exec(QStringLiteral(
                                "INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc)"
                                " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tblResponMan WHERE car = ?"
-                               " AND kdgrup = ? AND nopos = ? AND subpos = ? AND kdres = ? AND kdkpbc = ?)"),
+                               " AND kdgrup = ? AND trim(ifnull(nopos, '')) = trim(?) COLLATE NOCASE"
+                               " AND trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE"
+                               " AND kdres = ? AND kdkpbc = ?)"),
                            {l.car, l.kdgrup, l.nopos, l.subpos, l.status, l.kdkpbc, l.car, l.kdgrup, l.nopos,
                             l.subpos, l.status, l.kdkpbc});
         ++applied;

@@ -12,6 +12,7 @@
 #include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
+#include "manifest/detail/manifestcontainers.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/lists/consolidation.h"
 #include "manifest/lists/manifesttext.h"
@@ -19,6 +20,7 @@
 #include "manifest/message/manifestmessagefile.h"
 #include "manifest/print/manifestprintrows.h"
 #include "manifest/record/manifestchange.h"
+#include "manifest/record/manifestcheck.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestmode.h"
 #include "platform/database.h"
@@ -149,6 +151,8 @@ private slots:
     void hsCodesOfAPosNumberedWithBlanks();
     void posNumbersLaidOutWithoutTheirBlanks_data();
     void posNumbersLaidOutWithoutTheirBlanks();
+    void containersOfAPosStoredWithOtherBlanks_data();
+    void containersOfAPosStoredWithOtherBlanks();
     void manifestFileRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused_data();
     void manifestFileTextLeftOutOrGivenAgainRefused();
@@ -171,6 +175,8 @@ private slots:
     void statusesOfTheOtherDirectionKept_data();
     void statusesOfTheOtherDirectionKept();
     void inwardHeaderTakesNoOutwardStatus();
+    void responseOfAPosStoredWithOtherBlanksKeptOnce_data();
+    void responseOfAPosStoredWithOtherBlanksKeptOnce();
     void noGatewayRunWhileStatusesAreRead();
     void keptWithBlanksAround();
     void cutStatusLineRefused_data();
@@ -581,6 +587,104 @@ void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
         wanted = {expected.join(u'-')};
     }
     QCOMPARE(laidOut, wanted);
+}
+
+// A pos row and one of its containers stored with other blanks around their
+// numbers (an older split, another installation): every place that finds a
+// pos's containers finds both, as the delete of the pos takes both and the
+// files lay both out.
+void TestGateway::containersOfAPosStoredWithOtherBlanks_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QStringList>("pos");        // nopos, subpos, subsubpos of the pos row
+    QTest::addColumn<QStringList>("container");  // the same, of its second container
+    const QList<std::tuple<const char*, QStringList, QStringList>> forms = {
+        {"blank before the pos", {QStringLiteral(" 0002"), QStringLiteral("00"), QStringLiteral("00")},
+         {QStringLiteral("0002"), QStringLiteral("00"), QStringLiteral("00")}},
+        {"blank after the pos", {QStringLiteral("0002 "), QStringLiteral("00"), QStringLiteral("00")},
+         {QStringLiteral("0002"), QStringLiteral("00"), QStringLiteral("00")}},
+        {"blank after the container's pos", {QStringLiteral("0002"), QStringLiteral("00"), QStringLiteral("00")},
+         {QStringLiteral("0002 "), QStringLiteral("00"), QStringLiteral("00")}},
+        {"blanks around the sub numbers", {QStringLiteral("0002"), QStringLiteral("01 "), QStringLiteral(" 02")},
+         {QStringLiteral("0002"), QStringLiteral("01"), QStringLiteral("02")}},
+    };
+    for (const char* place : {"container window", "container delete", "containers statement", "pos check",
+                              "manifest message"})
+        for (const auto& [form, pos, container] : forms) {
+            // The message writes a part only in its split message.
+            if (QLatin1String(place) == QLatin1String("manifest message") && pos[1] != QLatin1String("00"))
+                continue;
+            QTest::addRow("%s, %s", place, form) << QString::fromLatin1(place) << pos << container;
+        }
+}
+
+void TestGateway::containersOfAPosStoredWithOtherBlanks()
+{
+    QFETCH(QString, place);
+    QFETCH(QStringList, pos);
+    QFETCH(QStringList, container);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, "
+                             "dpelbkr, kpbcbkr, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, console, \"except\") "
+                             "VALUES (?, '010', ?, ?, ?, 'SGSIN', 'SGSIN', 'IDTPP', 'IDTPP', 'BL-002', '2024-02-28', 5, 1, "
+                             "2, 1, 'CT', '-', '-')"),
+              {kCar, pos[0], pos[1], pos[2]});
+    const QString insert = QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, "
+                                          "ukcont, tipecont) VALUES (?, '010', ?, ?, ?, ?, '40', 'L')");
+    home.exec(insert, {kCar, pos[0], pos[1], pos[2], QStringLiteral("XYZU7654321")});
+    home.exec(insert, {kCar, container[0], container[1], container[2], QStringLiteral("ABCU7654329")});
+    const ManifestTables t = ManifestTables::of(ManifestDirection::Inward);
+    const ManifestPosKey key{kCar, QStringLiteral("010"), pos[0], pos[1], pos[2]};
+    const auto stored = [&] {
+        QStringList numbers;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT nocont FROM tblInManContainer WHERE nocont <> 'ABCU1234567' "
+                                                    "ORDER BY nocont"));
+        while (q.next())
+            numbers << q.value(0).toString();
+        return numbers;
+    };
+    const QStringList both{QStringLiteral("ABCU7654329"), QStringLiteral("XYZU7654321")};
+
+    QStringList found;
+    if (place == QLatin1String("container window")) {
+        for (const ContainerRow& r : ManifestContainers::ofPos(t, key))
+            found << r.nocont;
+    } else if (place == QLatin1String("container delete")) {
+        // The container of the other blanks, chosen in the window and deleted.
+        const QList<ContainerRow> rows = ManifestContainers::ofPos(t, key);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.first().nocont, QStringLiteral("ABCU7654329"));
+        ManifestContainers::remove(t, key, rows.first(), QStringLiteral("ADMIN"), QDate(2024, 3, 10));
+        QCOMPARE(stored(), QStringList{QStringLiteral("XYZU7654321")});
+        return;
+    } else if (place == QLatin1String("containers statement")) {
+        const ManifestQuery q = ManifestRows::containersOfPos(t, key);
+        QSqlQuery rows = Database::exec(q.sql, q.binds);
+        while (rows.next())
+            found << rows.value(QStringLiteral("nocont")).toString();
+    } else if (place == QLatin1String("pos check")) {
+        // Two containers declared, two recorded: no count warning.
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManDetil WHERE nobl = 'BL-002'"));
+        QVERIFY(q.next());
+        ManifestCheckLines lines;
+        ManifestCheck::CekmanDetil(t, q.record(), true, lines, QDate(2024, 3, 10));
+        for (const QString& l : lines.data)
+            QVERIFY2(!l.contains(QStringLiteral("jumlah container")), qPrintable(l));
+        return;
+    } else {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kCar});
+        QVERIFY(q.next());
+        ManifestMessage::Request r;
+        r.car = kCar;
+        for (const QString& l : ManifestMessageFile::Lines(ManifestMessage::LoadData(r, q.record()), {}))
+            for (const QString& number : both)
+                if (l.startsWith(QStringLiteral("DCAR0901")) && l.contains(number))
+                    found << number;
+    }
+    found.sort();
+    QCOMPARE(found, both);
+    QCOMPARE(stored(), both);
 }
 
 void TestGateway::manifestFileRefused_data()
@@ -1483,6 +1587,46 @@ void TestGateway::inwardHeaderTakesNoOutwardStatus()
                            {kCar})
                  .toString(),
              QStringLiteral("21|000123|05/03/2024"));
+}
+
+// Each response once: the row a client already holds for a status line is
+// that line's response though its pos and sub-pos were stored with other
+// blanks around them or as Null (the response reader stores an empty
+// sub-pos as empty text, the line reads it as one blank).
+void TestGateway::responseOfAPosStoredWithOtherBlanksKeptOnce_data()
+{
+    QTest::addColumn<QVariant>("nopos");
+    QTest::addColumn<QVariant>("subpos");
+    QTest::newRow("as the line holds them") << QVariant("0002") << QVariant(" ");
+    QTest::newRow("empty sub-pos") << QVariant("0002") << QVariant("");
+    QTest::newRow("Null sub-pos") << QVariant("0002") << QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("blank after the pos") << QVariant("0002 ") << QVariant("");
+    QTest::newRow("blank before the pos") << QVariant(" 0002") << QVariant(" ");
+}
+
+void TestGateway::responseOfAPosStoredWithOtherBlanksKeptOnce()
+{
+    QFETCH(QVariant, nopos);
+    QFETCH(QVariant, subpos);
+    TestHome client;
+    const QString outbox = makeClient(client);
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCar});
+    client.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc) "
+                               "VALUES (?, '01I', ?, ?, '04', '040300')"),
+                {kCar, nopos, subpos});
+    GatewayStatus::ManifestLine l;
+    l.car = kCar;
+    l.kdgrup = QStringLiteral("01I");
+    l.nopos = QStringLiteral("0002");
+    l.status = QStringLiteral("04");
+    l.kdkpbc = QStringLiteral("040300");
+    l.jndokumen = QStringLiteral("IN");
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"),
+                           (GatewayStatus::ManifestLineText(l) + QStringLiteral("\r\n")).toLatin1()));
+        QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 1);
+        QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {kCar}).toInt(), 1);
+    }
 }
 
 void TestGateway::noGatewayRunWhileStatusesAreRead()

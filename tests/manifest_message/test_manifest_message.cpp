@@ -296,6 +296,8 @@ private Q_SLOTS:
     void rowsOfAWholeManifestMatchEachPos();
     void hsCodesOfAPosNumberedWithBlanks_data();
     void hsCodesOfAPosNumberedWithBlanks();
+    void changeTakesThePartsOfItsPosStoredWithOtherBlanks_data();
+    void changeTakesThePartsOfItsPosStoredWithOtherBlanks();
     void longMessageRefusesItsFirstBadValue();
     void largeMessageOfLongTextsAsItsLines();
     void diskette();
@@ -1077,13 +1079,15 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
     for (const ManifestMessageFile::Pos& pos : whole.rows)
         byKey.insert(ManifestMessageSelection::RowKey(pos.row), pos);
     const auto& first = byKey[QStringLiteral("01I 0001")];
+    // A container stored under the pos number with a blank after it is of
+    // that pos, as the container window lists it.
     QCOMPARE(values(first.containers, "nocont"),
-             QStringList({QStringLiteral("ABCU1234567"), QStringLiteral("LOWU0000001"), QStringLiteral("EMPU0000002")}));
+             QStringList({QStringLiteral("ABCU1234567"), QStringLiteral("LOWU0000001"), QStringLiteral("EMPU0000002"),
+                          QStringLiteral("SPCU0000005")}));
     QCOMPARE(values(byKey[QStringLiteral("01I 0002")].hs, "hs"), QStringList{QStringLiteral("9999")});
     for (const ManifestMessageFile::Pos& pos : whole.rows)
         for (const QString& nocont : values(pos.containers, "nocont"))
-            QVERIFY2(!nocont.startsWith(QLatin1String("SUBU")) && !nocont.startsWith(QLatin1String("NULU"))
-                         && !nocont.startsWith(QLatin1String("SPCU")),
+            QVERIFY2(!nocont.startsWith(QLatin1String("SUBU")) && !nocont.startsWith(QLatin1String("NULU")),
                      qPrintable(nocont));
     QCOMPARE(values(byKey[QStringLiteral("01I 0003")].documents, "dokno"), QStringList{QStringLiteral("000444")});
 
@@ -1108,9 +1112,47 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
     }
 }
 
+// The change message of a pos reads the pos and its parts by its number: a
+// part an older split stored "0003" under the pos "0003 " (or the other way
+// round) is of the change, never left out of it.
+void TestManifestMessage::changeTakesThePartsOfItsPosStoredWithOtherBlanks_data()
+{
+    QTest::addColumn<QString>("pos");
+    QTest::addColumn<QString>("parts");
+    QTest::newRow("blank after the pos") << QStringLiteral("0007 ") << QStringLiteral("0007");
+    QTest::newRow("blank before the pos") << QStringLiteral(" 0007") << QStringLiteral("0007");
+    QTest::newRow("blank after the parts") << QStringLiteral("0007") << QStringLiteral("0007 ");
+}
+
+void TestManifestMessage::changeTakesThePartsOfItsPosStoredWithOtherBlanks()
+{
+    QFETCH(QString, pos);
+    QFETCH(QString, parts);
+    TestHome h;
+    addManifests(h);
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01I"), pos, QString(), {});
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01I"), parts, QStringLiteral("01"), {});
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01I"), parts, QStringLiteral("02"), {});
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01I"), QStringLiteral("0008"), QString(), {});
+    ManifestMessageSelection::Choice c;
+    c.kind = QStringLiteral("Perubahan");
+    c.currentKey = {QStringLiteral("01I"), pos};
+    QVariantList binds;
+    QSqlQuery q = Database::exec(ManifestMessageSelection::DetailQuery(QStringLiteral("tblInManDetil"), kIn, c, &binds),
+                                 binds);
+    QStringList read;
+    while (q.next())
+        read << q.value(QStringLiteral("nopos")).toString() + u'/' + q.value(QStringLiteral("subpos")).toString();
+    read.sort();
+    QStringList wanted{pos + u'/', parts + QStringLiteral("/01"), parts + QStringLiteral("/02")};
+    wanted.sort();
+    QCOMPARE(read, wanted);
+}
+
 // A pos whose numbers another installation stored with blanks around them:
 // the HS and documents windows store its codes and documents under the
-// numbers without the blanks (its containers under them as stored). The
+// numbers without the blanks (its containers under them as stored, and an
+// older split's under them trimmed, are found either way). The
 // message carries them with the pos, for a whole manifest and for one pos
 // alike.
 void TestManifestMessage::hsCodesOfAPosNumberedWithBlanks_data()

@@ -290,6 +290,14 @@ void TestManifestPosCore::saveRefusals()
     QVERIFY(!save(key("0009"), false).isEmpty());  // gone meanwhile
     QVERIFY(!save(key("0002", {}, {}, "01I", kOther), true).isEmpty());  // no header
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
+    // A number another installation stored with blanks around it is taken:
+    // typed again, it would be a second pos of that number.
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral(" 0005"));
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0006 "));
+    QVERIFY(save(key("0005"), true).contains(QStringLiteral("sudah ada")));
+    QVERIFY(save(key("0006"), true).contains(QStringLiteral("sudah ada")));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 3);
+    home.exec(QStringLiteral("DELETE FROM tblInManDetil WHERE trim(nopos) IN ('0005', '0006')"));
 
     // Queued since it was shown: no new pos, no change of a whole pos, nor of
     // a part of a split pos (the message holds it as it was built).

@@ -98,6 +98,8 @@ private slots:
     void print_olderStoredDates();
     void print_missingHeaderAndCodesWithoutLayout();
     void print_splitResultsAtGatewayClient();
+    void print_splitResultsOfAPosStoredWithOtherBlanks_data();
+    void print_splitResultsOfAPosStoredWithOtherBlanks();
     void print_pieces();
 };
 
@@ -1043,6 +1045,48 @@ void TestManifestResponse::print_splitResultsAtGatewayClient()
         QSqlDatabase::database(QStringLiteral("cnGatewayRespon"), false).close();
         QSqlDatabase::removeDatabase(QStringLiteral("cnGatewayRespon"));
     }
+}
+
+// The split results are those of the response's pos and sub-pos, whatever
+// blanks another reader or installation stored around them, a Null sub-pos
+// as an empty one.
+void TestManifestResponse::print_splitResultsOfAPosStoredWithOtherBlanks_data()
+{
+    QTest::addColumn<QVariant>("responsePos");
+    QTest::addColumn<QVariant>("responseSubpos");
+    QTest::addColumn<QVariant>("resultPos");
+    QTest::addColumn<QVariant>("resultSubpos");
+    const QVariant none = QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("as stored") << QVariant("0002") << QVariant("") << QVariant("0002") << QVariant("");
+    QTest::newRow("blank after the response's pos") << QVariant("0002 ") << QVariant("") << QVariant("0002")
+                                                    << QVariant("");
+    QTest::newRow("blank before the results' pos") << QVariant("0002") << QVariant("") << QVariant(" 0002")
+                                                   << QVariant("");
+    QTest::newRow("Null sub-pos") << QVariant("0002") << none << QVariant("0002") << QVariant("");
+    QTest::newRow("blank sub-pos") << QVariant("0002") << QVariant("  ") << QVariant("0002") << none;
+}
+
+void TestManifestResponse::print_splitResultsOfAPosStoredWithOtherBlanks()
+{
+    QFETCH(QVariant, responsePos);
+    QFETCH(QVariant, responseSubpos);
+    QFETCH(QVariant, resultPos);
+    QFETCH(QVariant, resultSubpos);
+    TestHome home;
+    preparePrint(home);
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdgrup, kdres, kdkpbc, tgres, wkres, nopos, subpos, "
+                             "keterangan) VALUES (?, '01I', '23', '040300', '2024-03-08', '1010', ?, ?, 'OK')"),
+              {kCarA, responsePos, responseSubpos});
+    for (const char* part : {"0002A", "0002B"})
+        home.exec(QStringLiteral("INSERT INTO tblResponManDetil (car, kdgrup, kdres, nopos, subpos, pecahan) "
+                                 "VALUES (?, '01I', '23', ?, ?, ?)"),
+                  {kCarA, resultPos, resultSubpos, QString::fromLatin1(part)});
+    Notices told;
+    const std::optional<Report> report = ManifestResponsePrint::Prepare(
+        {kCarA, QStringLiteral("23"), QStringLiteral("1010"), QDate(2024, 3, 8)}, told,
+        QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
+    QVERIFY(report.has_value());
+    QVERIFY2(report->toText().contains(QStringLiteral("0002A, 0002B,")), qPrintable(report->toText()));
 }
 
 void TestManifestResponse::print_pieces()

@@ -20,11 +20,11 @@ namespace {
 // apart by their row key.
 qint64 findRow(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was)
 {
-    QVariantList binds = PosKeyMatch::binds(pos);
+    QVariantList binds = PosKeyMatch::whereBinds(pos);
     binds << TextOrEmpty(was.nocont) << TextOrEmpty(was.ukcont) << TextOrEmpty(was.tipecont);
     QString sql = QStringLiteral("SELECT id FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
                                  "AND ifnull(tipecont, '') = ?")
-                      .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere));
+                      .arg(t.tblContainer, PosKeyMatch::where(pos));
     if (was.id != 0) {
         // The row shown, still as it was shown: a twin with the same number
         // is another row.
@@ -83,8 +83,8 @@ QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const Man
 {
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT nocont, ukcont, tipecont, sealnum, id FROM %1 WHERE %2 ORDER BY nocont, id")
-            .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
-        PosKeyMatch::binds(pos));
+            .arg(t.tblContainer, PosKeyMatch::where(pos)),
+        PosKeyMatch::whereBinds(pos));
     QList<ContainerRow> rows;
     while (q.next())
         rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),

@@ -299,7 +299,9 @@ QString ManifestPos::SavePos(const SaveRequest& r)
             return QStringLiteral("Nomor Pos harus empat angka, 0001 sampai 9999");
         if (key.kdgrup.trimmed().isEmpty())
             return QStringLiteral("Kelompok Pos belum dipilih");
-        if (rowExists(t, key))
+        // A number stored with blanks around it (" 0005", another
+        // installation's) is that number, taken all the same.
+        if (rowExists(t, ManifestRows::posKeyIs(key), ManifestRows::posKeyBinds(key)))
             return QStringLiteral("Nomor Pos ") + key.nopos + QStringLiteral(" sudah ada");
     } else {
         if (!rowExists(t, match, matchBinds))

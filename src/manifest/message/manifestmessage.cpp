@@ -10,6 +10,7 @@
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestqueries.h"
+#include "manifest/record/manifestrows.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
@@ -127,11 +128,20 @@ void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& c
                                .arg(t.tblhs),
                            {car, group, blanksOff(pos.row.text("nopos")), blanksOff(pos.row.text("subpos")),
                             blanksOff(pos.row.text("subsubpos"))});
-    pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
-                                                  "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
+    // The containers of a pos likewise without the blanks around its
+    // numbers, as the container window lists them: a part an older split
+    // stored "0003" under the pos "0003 " keeps its containers in the message.
+    const ManifestPosKey posKey{car, group, nopos, key[3].toString(), key[4].toString()};
+    const bool posNumbered = !nopos.trimmed().isEmpty();
+    pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE %2 "
                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                       .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
-                                   key);
+                                       .arg(t.tblContainer,
+                                            posNumbered ? ManifestRows::posKeyIs(posKey)
+                                                     : QStringLiteral("car = ? AND kdgrup = ? AND ")
+                                                           + posIs.arg(QStringLiteral("nopos"))
+                                                           + QStringLiteral(" AND ifnull(subpos, '') = ? "
+                                                                            "AND ifnull(subsubpos, '') = ?")),
+                                   posNumbered ? ManifestRows::posKeyBinds(posKey) : key);
     // So does the documents window.
     pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? "
                                                  "AND trim(ifnull(nopos, '')) = ? COLLATE NOCASE "
@@ -146,9 +156,9 @@ constexpr int kFewPos = 16;
 // The HS, container and document rows of a whole manifest, each table read
 // once in the order the pos-by-pos reads give, and handed out by pos with
 // the same matching: the group and the pos number compare without regard
-// to ASCII case, as their columns do, a Null group matches nothing, and the
-// sub-pos and sub-sub-pos compare exactly, a blank and a Null alike; the
-// numbers of the HS and document rows without the blanks around them.
+// to ASCII case, as their columns do, a Null group matches nothing, the
+// numbers without the blanks around them, a blank and a Null alike (the
+// container window finds a pos's containers so).
 class PosRows
 {
 public:
@@ -159,7 +169,7 @@ public:
         read(m_containers,
              QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                  .arg(t.tblContainer),
-             car, "nopos", true);
+             car, "nopos", true, true);
         read(m_documents,
              QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                  .arg(t.tblDokumen),
@@ -174,7 +184,6 @@ public:
         QString k;
         key(k, pos.row, c, true, true);
         pos.hs = m_hs.value(k);
-        key(k, pos.row, c, true);
         pos.containers = m_containers.value(k);
         key(k, pos.row, c, false, true);
         pos.documents = m_documents.value(k);

@@ -48,12 +48,16 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
     if (choice.kind == QLatin1String("Perubahan")) {
         const QString entry =
             choice.current >= 0 && choice.current < choice.posList.size() ? choice.posList[choice.current].text : QString();
-        if (choice.currentKey.size() >= 2)
-            *binds << (choice.currentKey[0].isNull() ? QStringLiteral("") : choice.currentKey[0]) << choice.currentKey[1];
-        else
-            *binds << field(entry, 0) << field(entry, 1);
-        // A Null group is listed as an empty one.
-        return select + QStringLiteral(" AND ifnull(kdgrup, '') = ? AND nopos = ?") + kOrder;
+        const QVariant group = choice.currentKey.size() >= 2
+                                   ? (choice.currentKey[0].isNull() ? QVariant(QStringLiteral("")) : choice.currentKey[0])
+                                   : QVariant(field(entry, 0));
+        const QVariant nopos = choice.currentKey.size() >= 2 ? choice.currentKey[1] : QVariant(field(entry, 1));
+        *binds << group << ManifestRows::posNumberBind(nopos);
+        // A Null group is listed as an empty one. The pos and its parts by
+        // their number, whatever blanks were stored around it: a part an
+        // older split stored "0003" under the pos "0003 " is of the change.
+        return select + QStringLiteral(" AND ifnull(kdgrup, '') = ? AND ")
+               + ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos) + kOrder;
     }
     if (choice.kind == QLatin1String("PecahPos")) {
         const QStringList w = words(choice);

@@ -162,10 +162,16 @@ void fillResponseDates(Report* report, const Current& c, Notices& notices)
         put(*report, QStringLiteral("lblTglPengiriman"), sending);
     if (c.code == QLatin1String("23")) {
         // The split results lie beside the response they belong to (the gateway's at a client).
+        // The pos and sub-pos without the blanks around them, a Null as empty
+        // text: a response row and its split results stored by another
+        // reader or installation are of one pos all the same.
         QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(GatewayClientFlag(notices)),
                                      QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
-                                                    "AND nopos = ? AND subpos = ?"),
-                                     {c.request.car, c.kdgrup, c.nopos, c.subpos});
+                                                    "AND trim(ifnull(nopos, '')) = trim(?) COLLATE NOCASE "
+                                                    "AND trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE "
+                                                    "ORDER BY rowid"),
+                                     {c.request.car, c.kdgrup, c.nopos.isNull() ? QStringLiteral("") : c.nopos,
+                                      c.subpos.isNull() ? QStringLiteral("") : c.subpos});
         QStringList values;
         while (q.next())
             values << q.value(0).toString();

@@ -152,12 +152,14 @@ double parentBruto(const ManifestTables& t, const QSqlRecord& row)
 
 int containerCount(const ManifestTables& t, const QSqlRecord& row)
 {
+    // Counted as the container window lists them: every container of the
+    // pos, whatever blanks were stored around its numbers.
+    const ManifestPosKey key{text(field(row, QStringLiteral("car"))), text(field(row, QStringLiteral("kdgrup"))),
+                             text(field(row, QStringLiteral("nopos"))), text(field(row, QStringLiteral("subpos"))),
+                             text(field(row, QStringLiteral("subsubpos")))};
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = "
-                       "ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')")
-            .arg(t.tblContainer),
-        {field(row, QStringLiteral("car")), field(row, QStringLiteral("kdgrup")), field(row, QStringLiteral("nopos")),
-         field(row, QStringLiteral("subpos")), field(row, QStringLiteral("subsubpos"))});
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.tblContainer, ManifestRows::posKeyIs(key)),
+        ManifestRows::posKeyBinds(key));
     return q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -1,10 +1,12 @@
 #include "manifest/record/manifestrows.h"
 
 namespace {
-QVariantList keyBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
-
-// Sub pos numbers stored as Null and as empty text are the same pos.
-const char* const kSubposMatch = "ifnull(subpos, '') = ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')";
+// A sub number bound as compared: without its blanks, a Null as empty text.
+QString subNumberBind(const QString& number)
+{
+    const QString t = number.trimmed();
+    return t.isEmpty() ? QStringLiteral("") : t;
+}
 }
 
 QStringList ManifestRows::headerKey() { return {QStringLiteral("car")}; }
@@ -81,9 +83,20 @@ ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& ca
 
 ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const ManifestPosKey& k)
 {
-    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND %2 ORDER BY nocont")
-                .arg(t.tblContainer, QLatin1String(kSubposMatch)),
-            keyBinds(k)};
+    return {QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY nocont, rowid").arg(t.tblContainer, posKeyIs(k)),
+            posKeyBinds(k)};
+}
+
+QString ManifestRows::posKeyIs(const ManifestPosKey& k)
+{
+    return QStringLiteral("car = ? AND kdgrup = ? AND %1 AND trim(ifnull(subpos, '')) = ? COLLATE NOCASE "
+                          "AND trim(ifnull(subsubpos, '')) = ? COLLATE NOCASE")
+        .arg(posNumberIs(QStringLiteral("nopos"), k.nopos));
+}
+
+QVariantList ManifestRows::posKeyBinds(const ManifestPosKey& k)
+{
+    return {k.car, k.kdgrup, posNumberBind(k.nopos), subNumberBind(k.subpos), subNumberBind(k.subsubpos)};
 }
 
 QString ManifestRows::posNumberKey(const QString& nopos) { return posNumberText(nopos); }

@@ -58,7 +58,7 @@ ManifestQuery groupRowOfKey(const ManifestTables& tables, const ManifestPosKey& 
 // The pos list of the detail page (the same pos rows), a few columns a
 // row, in the same order, read a page at a time.
 ListStatement groupList(const ManifestTables& tables, const QString& car, const QString& kdgrup);
-// The containers of a pos.
+// The containers of a pos (posKeyIs).
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
 
 // A pos's number as its HS and document rows hold it: the HS and documents
@@ -79,6 +79,15 @@ QString posNumberText(const QString& number);
 // one bound value, posNumberBind(nopos).
 QString posNumberIs(const QString& column, const QVariant& nopos);
 QVariant posNumberBind(const QVariant& nopos);
+// The SQL condition that a row of a table carrying the whole pos key (the
+// containers) is of the pos of key: its pos number as posNumberIs takes it,
+// its sub-pos and sub-sub-pos without the blanks around them, a Null as
+// empty text. The container window, the check's container count, the
+// message and the files all find a pos's containers so, whatever blanks an
+// older split or another installation stored around either number; bound
+// values posKeyBinds(key) in that order.
+QString posKeyIs(const ManifestPosKey& key);
+QVariantList posKeyBinds(const ManifestPosKey& key);
 }
 
 // A plain pos, never split: its sub-pos and sub-sub-pos empty, blank or
