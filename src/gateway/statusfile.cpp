@@ -180,9 +180,17 @@ QStringList appendByDigit(const QString& outbox, const QString& suffix, const QL
     return byFile.keys();
 }
 
-bool known(const QString& sql, const QString& car)
+// The car a document of the table is stored under, for a car a status line
+// names: another installation or an older database may have stored it with
+// blanks around it, or in another case. The document stored exactly so
+// comes first. Empty when no document has it.
+QString storedStatusCar(const char* table, const QString& car)
 {
-    return Database::exec(sql, {car}).next();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY car = ? COLLATE BINARY DESC, rowid LIMIT 1")
+                                     .arg(QLatin1String(table)),
+                                 {car, car});
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 // Keeps the lines of other installations in the file; removes it when none is left.
@@ -404,8 +412,10 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
     QSet<QString> replaced;
     Transaction tx;
     for (int n = 0; n < parsed.size(); ++n) {
-        const ManifestLine& l = parsed.at(n);
-        if (!known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), l.car)) {
+        ManifestLine l = parsed.at(n);
+        const QString fileCar = l.car;
+        l.car = storedStatusCar("tblInManHeader", fileCar);
+        if (l.car.isEmpty()) {
             rest << lines.at(n);
             continue;
         }
@@ -415,8 +425,8 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
         // directions the file does not bring (its own, and those naming
         // none that may be its).
         if (!replaced.contains(l.car)) {
-            if (known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), l.car)) {
-                for (const QString& direction : directions.value(l.car))
+            if (!storedStatusCar("tblOutManHeader", l.car).isEmpty()) {
+                for (const QString& direction : directions.value(fileCar))
                     // Every status row of the car in one direction the file brings.
                     Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ? AND TRIM(IFNULL(jndokumen, '')) = ? COLLATE NOCASE"),
                                    {l.car, direction});
@@ -467,8 +477,9 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
     QHash<QString, QList<RkspLine>> linesOf;
     Transaction tx;
     for (int n = 0; n < lines.size(); ++n) {
-        const RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
-        if (!known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), l.car)) {
+        RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
+        l.car = storedStatusCar("tblHeaderPKK", l.car);
+        if (l.car.isEmpty()) {
             rest << lines.at(n);
             continue;
         }
@@ -518,9 +529,8 @@ QStringList ReadUnsentFile(const QString& outbox, const QString& digit)
     for (int n = 0; n < lines.size(); ++n) {
         needRecord(lines.at(n), 27, name, n + 1);
         const QString car = lines.at(n).left(26).trimmed();
-        if (known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), car)
-            || known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), car)
-            || known(QStringLiteral("SELECT 1 FROM tblOutManHeader WHERE car = ?"), car))
+        if (!storedStatusCar("tblHeaderPKK", car).isEmpty() || !storedStatusCar("tblInManHeader", car).isEmpty()
+            || !storedStatusCar("tblOutManHeader", car).isEmpty())
             mine << car + QStringLiteral(" : ") + lines.at(n).mid(26).trimmed();
         else
             rest << lines.at(n);

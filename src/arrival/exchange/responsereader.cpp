@@ -37,21 +37,24 @@ bool sameResponseNumber(const QString& stored, const QString& named)
     return stored.trimmed().compare(named.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// The arrival row of this document (by its car) with this arrival number.
+// The arrival row of this document (by its car) with this arrival number;
+// a document stored exactly under the number comes first.
 AnsweredRow namedArrivalRow(const QString& car, const QString& nodatang)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car, rowid FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
-                                                "AND trim(nodatang) = trim(?) COLLATE NOCASE ORDER BY rowid"),
-                                 {car, nodatang});
+                                                "AND trim(nodatang) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY car = ? COLLATE BINARY DESC, rowid"),
+                                 {car, nodatang, car});
     return q.next() ? AnsweredRow{q.value(0).toString(), q.value(1).toLongLong()} : AnsweredRow{};
 }
 
-// The stored car of the document this number names; empty when none.
+// The stored car of the document this number names (one stored exactly so
+// first); empty when none.
 QString respondedHeader(const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
-                                                "ORDER BY rowid"),
-                                 {car});
+                                                "ORDER BY car = ? COLLATE BINARY DESC, rowid"),
+                                 {car, car});
     return q.next() ? q.value(0).toString() : QString();
 }
 
