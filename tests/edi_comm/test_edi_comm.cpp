@@ -618,6 +618,17 @@ void TestEdiComm::responsesReachDocumentsStoredWithBlanks()
     QCOMPARE(count(home, QStringLiteral("tblHeaderPKK")), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT car || '|' || nodatang FROM tblDetilPKK")).toString(),
              storedCar + u'|' + storedNodatang);
+
+    // The same document stored once more exactly under the number, after
+    // the one with blanks: the answer goes to that one alone.
+    if (storedCar == kA)
+        return;
+    addDocument(home, kA, QStringLiteral("03"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {storedCar});
+    // (another file: one read before is not applied twice)
+    QVERIFY(ResponseReader::ReadFile(placeBytes(home, "\r\n" + response(kA, nobc)), true).ok);
+    QCOMPARE(status(home, kA), nobc.isEmpty() ? QStringLiteral("06") : QStringLiteral("05"));
+    QCOMPARE(status(home, storedCar), QStringLiteral("03"));
 }
 
 void TestEdiComm::malformedResponseIsKeptInErrlog()

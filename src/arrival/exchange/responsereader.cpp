@@ -69,18 +69,24 @@ AnsweredRow rowByArrivalNumber(const QString& nodatang, const QString& number)
                                  {nodatang});
     const QString prefix = number.trimmed().left(12);
     const QString day = number.trimmed().mid(12, 8);
-    AnsweredRow first, sameDay;
+    AnsweredRow first, sameDay, named;
     while (q.next()) {
         const AnsweredRow row{q.value(0).toString(), q.value(2).toLongLong()};
         if (!sameResponseNumber(row.car.trimmed().left(12), prefix))
             continue;
-        if (sameResponseNumber(row.car, number))
+        // The document stored exactly under the number before one stored
+        // with blanks around it.
+        if (row.car == number)
             return row;
+        if (!named.found() && sameResponseNumber(row.car, number))
+            named = row;
         if (!sameDay.found() && ReadStoredDate(q.value(1)).toString(QStringLiteral("yyyyMMdd")) == day)
             sameDay = row;
         if (!first.found())
             first = row;
     }
+    if (named.found())
+        return named;
     return sameDay.found() ? sameDay : first;
 }
 }  // namespace
