@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 constexpr int kMaxEntries = 256;
@@ -23,6 +25,10 @@ struct Phonebook
 {
     QStringList head;
     QList<Section> sections;
+    // A phonebook written or edited elsewhere in the system's single-byte
+    // code page is read and written back in it, so an entry's name or device
+    // outside ASCII keeps its bytes when another entry is added.
+    bool singleByte = false;
 };
 
 bool isComment(const QString& t) { return t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'); }
@@ -47,7 +53,14 @@ bool readPhonebook(const QString& file, Phonebook* book)
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QString text = QString::fromUtf8(f.readAll());
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder ansi("windows-1252");
+        text = ansi.decode(bytes);
+        book->singleByte = true;
+    }
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -75,7 +88,14 @@ bool writePhonebook(const QString& file, const Phonebook& book)
         for (const QString& l : s.lines)
             text += l + u'\n';
     }
-    return SafeFileWrite(file).writeWhole(text.toUtf8());
+    if (!book.singleByte)
+        return SafeFileWrite(file).writeWhole(text.toUtf8());
+    // A text the code page cannot hold is not written as '?'.
+    QStringEncoder ansi("windows-1252");
+    const QByteArray bytes = ansi.encode(text);
+    if (ansi.hasError())
+        return false;
+    return SafeFileWrite(file).writeWhole(bytes);
 }
 
 QString keyValue(const QStringList& lines, const QString& key, bool* present = nullptr)

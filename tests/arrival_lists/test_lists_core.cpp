@@ -72,6 +72,7 @@ private slots:
     void bc10ImportStatusOnlyForward();
     void bc10ImportFailureChangesNothing();
     void bc10ImportReadsBytesAsTexts();
+    void bc10ImportReachesNumbersStoredWithBlanks();
     void bc10ImportPaths();
 };
 
@@ -588,6 +589,30 @@ void TestListsCore::bc10ImportReadsBytesAsTexts()
                                         "FROM tblDetilPKK JOIN tblHeaderPKK USING (car)"))
                  .toString(),
              QStringLiteral("777777/2011-02-05/texttext/05"));
+}
+
+// The older database or this one stored the car or the arrival number with
+// blanks around it: the number and status still reach the document here,
+// whose numbers stay as stored.
+void TestListsCore::bc10ImportReachesNumbersStoredWithBlanks()
+{
+    TestHome home;
+    const QString a = car("20110314", "000101");
+    const QString b = car("20110315", "000102");
+    addDoc(home.db(), {a + QStringLiteral("  "), "781", "000101", "2011-03-14", "AG1", "02"}, {{" 000001"}});
+    addDoc(home.db(), {b, "781", "000102", "2011-03-15", "AG1", "02"}, {{"000001"}});
+    const QString older = makeOlder(home, [&](QSqlDatabase db) {
+        addDoc(db, {a, "781", "000101", "2011-03-14", "AG1", "05"}, {{"000001", {}, {}, {}, "777777", "2011-02-05"}});
+        addDoc(db, {QStringLiteral(" ") + b, "781", "000102", "2011-03-15", "AG1", "05"},
+               {{"000001 ", {}, {}, {}, "888888", "2011-02-06"}});
+    });
+    const Bc10Import::Result r = Bc10Import::run(older);
+    QCOMPARE(r.documents, 2);
+    QCOMPARE(r.arrivals, 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car || '|' || nodatang || '|' || nobc || '|' || status, ',') FROM "
+                                        "(SELECT * FROM tblDetilPKK JOIN tblHeaderPKK USING (car) ORDER BY car)"))
+                 .toString(),
+             a + QStringLiteral("  | 000001|777777|05,") + b + QStringLiteral("|000001|888888|05"));
 }
 
 void TestListsCore::bc10ImportStatusOnlyForward_data()

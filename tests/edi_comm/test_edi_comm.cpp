@@ -161,6 +161,8 @@ private Q_SLOTS:
     void jkspArrivalRowResponses_data();
     void jkspArrivalRowResponses();
     void jkspRejectedByItsCar();
+    void responsesReachDocumentsStoredWithBlanks_data();
+    void responsesReachDocumentsStoredWithBlanks();
     void malformedResponseIsKeptInErrlog();
     void cutOrDoubledRecordRefusesItsResponse_data();
     void cutOrDoubledRecordRefusesItsResponse();
@@ -577,6 +579,56 @@ void TestEdiComm::jkspRejectedByItsCar()
     for (const char* column : {"nobc", "kdkpbc", "tgrespon", "jamrespon", "carrespon", "note1"})
         kept << detail(home, QLatin1String(column), jksp, QStringLiteral("000201")).toString();
     QCOMPARE(kept, approval);
+}
+
+void TestEdiComm::responsesReachDocumentsStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("storedCar");
+    QTest::addColumn<QString>("storedNodatang");
+    QTest::addColumn<QString>("nobc");
+    QTest::newRow("bc10, blanks before the car") << QStringLiteral("  ") + kA << "000123" << "000777";
+    QTest::newRow("bc10, blanks after the car") << kA + QStringLiteral("  ") << "000123" << "000777";
+    QTest::newRow("bc10, blanks around the arrival number") << kA << " 000123 " << "000777";
+    QTest::newRow("rejection, blanks before the car") << QStringLiteral("  ") + kA << "000123" << "";
+    QTest::newRow("rejection, blanks after the car") << kA + QStringLiteral(" ") << "000123" << "";
+    QTest::newRow("rejection, blanks around the arrival number") << kA << "000123 " << "";
+}
+
+void TestEdiComm::responsesReachDocumentsStoredWithBlanks()
+{
+    QFETCH(QString, storedCar);
+    QFETCH(QString, storedNodatang);
+    QFETCH(QString, nobc);
+    TestHome home;
+    // A document another installation or an older database stored with
+    // blanks around its numbers: the customs office names it without them.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status) VALUES (?, '000123', "
+                             "'2024-03-05', '781', '03')"),
+              {storedCar});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, ?, '2024-03-05')"),
+              {storedCar, storedNodatang});
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const ResponseReader::Result r = ResponseReader::ReadFile(placeBytes(home, response(kA, nobc)), true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(status(home, storedCar), nobc.isEmpty() ? QStringLiteral("06") : QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("carrespon"), storedCar, storedNodatang).toString(), kA);
+    QCOMPARE(detail(home, QStringLiteral("nobc"), storedCar, storedNodatang).toString(), nobc);
+    // The numbers stay as they were stored.
+    QCOMPARE(count(home, QStringLiteral("tblHeaderPKK")), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car || '|' || nodatang FROM tblDetilPKK")).toString(),
+             storedCar + u'|' + storedNodatang);
+
+    // The same document stored once more exactly under the number, after
+    // the one with blanks: the answer goes to that one alone.
+    if (storedCar == kA)
+        return;
+    addDocument(home, kA, QStringLiteral("03"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {storedCar});
+    // (another file: one read before is not applied twice)
+    QVERIFY(ResponseReader::ReadFile(placeBytes(home, "\r\n" + response(kA, nobc)), true).ok);
+    QCOMPARE(status(home, kA), nobc.isEmpty() ? QStringLiteral("06") : QStringLiteral("05"));
+    QCOMPARE(status(home, storedCar), QStringLiteral("03"));
 }
 
 void TestEdiComm::malformedResponseIsKeptInErrlog()

@@ -55,6 +55,7 @@ private slots:
     void createEntryChecks_data();
     void createEntryChecks();
     void unreadablePhonebook();
+    void singleBytePhonebookKeepsItsBytes();
 };
 
 void TestEdiDialup::listEntries()
@@ -284,6 +285,28 @@ void TestEdiDialup::unreadablePhonebook()
     QVERIFY(names.isEmpty());
     QCOMPARE(WinInet().StartDUN(0, QStringLiteral("Kantor")), int(RasError::CannotOpenPhonebook));
     QCOMPARE(CreateDunEntry(QStringLiteral("Kantor"), RasEntry()), int(RasError::CannotOpenPhonebook));
+}
+
+void TestEdiDialup::singleBytePhonebookKeepsItsBytes()
+{
+    // A phonebook edited elsewhere in the system's code page (Windows-1252):
+    // a new entry leaves the other entries' bytes as they were.
+    TestHome home(false);
+    const QByteArray before = "Device=Modem \xC9lan\n\n[Caf\xE9]\nDeviceName=Modem \xC9lan\nDialResult=0\n";
+    writeFile(WinInet::phonebookFile(), before);
+    DialogScript script;
+    frmCreateDUN w;
+    QCOMPARE(w.widgets().cboDevices->currentText(), QStringLiteral("Modem \u00C9lan"));
+    QCOMPARE(CreateDunEntry(QStringLiteral("Cabang"), RasEntry()), 0);
+    const QByteArray after = readFile(WinInet::phonebookFile());
+    QVERIFY2(after.startsWith(before), after.constData());
+    QVERIFY(after.contains("\n[Cabang]\n"));
+    QStringList names;
+    WinInet().ListDUNs(names);
+    QCOMPARE(names, QStringList({QStringLiteral("Caf\u00E9"), QStringLiteral("Cabang")}));
+    // A name the code page cannot hold is refused; the phonebook stays.
+    QCOMPARE(CreateDunEntry(QStringLiteral("Kantor \u4E2D"), RasEntry()), int(RasError::CannotWritePhonebook));
+    QCOMPARE(readFile(WinInet::phonebookFile()), after);
 }
 
 QTEST_MAIN(TestEdiDialup)

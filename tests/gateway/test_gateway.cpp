@@ -182,6 +182,8 @@ private slots:
     void cutStatusLineRefused_data();
     void cutStatusLineRefused();
     void rkspNumbersGoToTheirArrivalRows();
+    void statusLinesReachCarsStoredWithBlanks_data();
+    void statusLinesReachCarsStoredWithBlanks();
     void failedRunKeepsStatusFilesAndLogsWhy();
     void statusLineThatCannotBeWritten();
     void fullDiskKeepsEveryFileAsItWas();
@@ -1226,8 +1228,8 @@ void TestGateway::fullDiskKeepsEveryFileAsItWas()
     QCOMPARE(FailingFiles::refusedAtEachPoint(outbox + QStringLiteral("0.Manrps"), older,
                                               [&] { GatewayStatus::WriteManifestStatusFile(outbox); }),
              2);
-    QCOMPARE(FailingFiles::refusedAtEachPoint(outbox + QStringLiteral("5.Manrps"), std::nullopt,
-                                              [&] { DropBox::WriteWhole(outbox + QStringLiteral("5.Manrps"), "new\r\n"); }),
+    QCOMPARE(FailingFiles::refusedAtEachPoint(outbox + QStringLiteral("0.Manrps"), std::nullopt,
+                                              [&] { DropBox::WriteWhole(outbox + QStringLiteral("0.Manrps"), "new\r\n"); }),
              2);
     QCOMPARE(FailingFiles::refusedAtEachPoint(GatewayRun::LogFile(), older,
                                               [&] { GatewayRun::AppendLog(at, false, QStringLiteral("Selesai")); }),
@@ -1780,6 +1782,68 @@ void TestGateway::cutStatusLineRefused()
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan")).toInt(), 0);
     QCOMPARE(readBytes(outbox + name), bytes);
+}
+
+void TestGateway::statusLinesReachCarsStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("around");
+    QTest::newRow("blanks before") << QStringLiteral("  %1");
+    QTest::newRow("blanks after") << QStringLiteral("%1  ");
+    QTest::newRow("lower case") << QStringLiteral("%1");  // the car's letters, below
+}
+
+void TestGateway::statusLinesReachCarsStoredWithBlanks()
+{
+    // The client stored its RKSP and its manifest (loaded from another
+    // installation, or from an older database) with blanks around their
+    // cars; the gateway names them without.
+    QFETCH(QString, around);
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    const QString manifest = QStringLiteral("AB030012345620240301012345");
+    QByteArray rksprps, manrps;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '2024-01-20')"),
+                {rksp});
+        gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, '21', '000123', '05/03/2024')"),
+                {manifest});
+        gw.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos, status, snrf,"
+                               " tgproses, jamproses, kdkpbc, jndokumen, kodekirim) VALUES (?, '010', 'IDTPP', 'KM SINAR',"
+                               " '0001', '00', '00', '21', 'SNRF000001', '05-03-2024', '10:15', '040300', 'IMA', 'ORI')"),
+                {manifest});
+        GatewayStatus::WriteRkspStatusFile(outbox);
+        GatewayStatus::WriteManifestStatusFile(outbox);
+        rksprps = readBytes(outbox + QStringLiteral("1.rksprps"));
+        manrps = readBytes(outbox + QStringLiteral("0.Manrps"));
+    }
+    QVERIFY(!rksprps.isEmpty() && !manrps.isEmpty());
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), rksprps));
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps));
+    const QString storedRksp = around.arg(rksp);
+    const QString storedManifest = QTest::currentDataTag() == QLatin1String("lower case") ? manifest.toLower()
+                                                                                          : around.arg(manifest);
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {storedRksp});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '1')"), {storedRksp});
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, 'SENT')"), {storedManifest});
+
+    QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 1);
+    QCOMPARE(GatewayStatus::ReadManifestStatusFile(outbox, QStringLiteral("0")), 1);
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("1.rksprps")));
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Manrps")));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT car || '|' || status FROM tblHeaderPKK")).toString(),
+             storedRksp + QStringLiteral("|05"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT car || '|' || nobc FROM tblDetilPKK")).toString(),
+             storedRksp + QStringLiteral("|000777"));
+    // The manifest's status rows are stored under its car as it is stored,
+    // so its windows find them.
+    QCOMPARE(client.scalar(QStringLiteral("SELECT car || '|' || status || '|' || nobc11 FROM tblInManHeader")).toString(),
+             storedManifest + QStringLiteral("|21|000123"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(car, ',') FROM tblStatusKom")).toString(), storedManifest);
 }
 
 void TestGateway::rkspNumbersGoToTheirArrivalRows()

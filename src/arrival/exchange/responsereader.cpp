@@ -20,43 +20,79 @@ QVariant timeValue(const QString& t)
     return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
 }
 
-bool arrivalRowExists(const QString& car, const QString& nodatang)
+// An arrival row a response is about: its document's car as stored and the
+// row's own rowid, so the answer is written to that one row.
+struct AnsweredRow
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                                 {car, nodatang});
-    return q.next();
+    QString car;
+    qint64 rowid = 0;
+    bool found() const { return rowid != 0; }
+};
+
+// Numbers are compared without the blanks another installation or an older
+// database stored around them, and without regard to case: the customs
+// office names a document without them.
+bool sameResponseNumber(const QString& stored, const QString& named)
+{
+    return stored.trimmed().compare(named.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-bool headerExists(const QString& car)
+// The arrival row of this document (by its car) with this arrival number;
+// a document stored exactly under the number comes first.
+AnsweredRow namedArrivalRow(const QString& car, const QString& nodatang)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car});
-    return q.next();
-}
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, rowid FROM tblDetilPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                                "AND trim(nodatang) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY car = ? COLLATE BINARY DESC, rowid"),
+                                 {car, nodatang, car});
+    return q.next() ? AnsweredRow{q.value(0).toString(), q.value(1).toLongLong()} : AnsweredRow{};
 }
 
+// The stored car of the document this number names (one stored exactly so
+// first); empty when none.
+QString respondedHeader(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY car = ? COLLATE BINARY DESC, rowid"),
+                                 {car, car});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// Documents of one agent may share an arrival number (numbers loaded from
+// another installation, a counter set back by hand): the document the number
+// names whole wins, then the one whose arrival row has the number's date,
+// then the first one.
+AnsweredRow rowByArrivalNumber(const QString& nodatang, const QString& number)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, tgdatang, rowid FROM tblDetilPKK "
+                                                "WHERE trim(nodatang) = trim(?) COLLATE NOCASE ORDER BY rowid"),
+                                 {nodatang});
+    const QString prefix = number.trimmed().left(12);
+    const QString day = number.trimmed().mid(12, 8);
+    AnsweredRow first, sameDay, named;
+    while (q.next()) {
+        const AnsweredRow row{q.value(0).toString(), q.value(2).toLongLong()};
+        if (!sameResponseNumber(row.car.trimmed().left(12), prefix))
+            continue;
+        // The document stored exactly under the number before one stored
+        // with blanks around it.
+        if (row.car == number)
+            return row;
+        if (!named.found() && sameResponseNumber(row.car, number))
+            named = row;
+        if (!sameDay.found() && ReadStoredDate(q.value(1)).toString(QStringLiteral("yyyyMMdd")) == day)
+            sameDay = row;
+        if (!first.found())
+            first = row;
+    }
+    if (named.found())
+        return named;
+    return sameDay.found() ? sameDay : first;
+}
+}  // namespace
 QString ResponseReader::GetCarByNodatang(const QString& nodatang, const QString& number)
 {
-    // Documents of one agent may share an arrival number (numbers loaded
-    // from another installation, a counter set back by hand): the document
-    // the number names whole wins, then the one whose arrival row has the
-    // number's date, then the first one.
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, tgdatang FROM tblDetilPKK WHERE nodatang = ? ORDER BY rowid"),
-                                 {nodatang});
-    const QString prefix = number.left(12);
-    const QString day = number.mid(12, 8);
-    QString first, sameDay;
-    while (q.next()) {
-        const QString car = q.value(0).toString();
-        if (car.left(12) != prefix)
-            continue;
-        if (car == number)
-            return car;
-        if (sameDay.isEmpty() && ReadStoredDate(q.value(1)).toString(QStringLiteral("yyyyMMdd")) == day)
-            sameDay = car;
-        if (first.isEmpty())
-            first = car;
-    }
-    return sameDay.isEmpty() ? first : sameDay;
+    return rowByArrivalNumber(nodatang, number).car;
 }
 
 bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& today)
@@ -73,18 +109,18 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     // arrival row looked up by its arrival number and the office and
     // registration, as a BC 1.0 always is, so a JKSP's own arrival rows are
     // reached.
+    AnsweredRow row;
     QString car;
     bool wholeDocument = false;
     if (rejection && !r.number.trimmed().isEmpty()) {
-        if (arrivalRowExists(r.number, r.nodatang)) {
-            car = r.number;
-        } else if (headerExists(r.number)) {
-            car = r.number;
-            wholeDocument = true;
-        }
+        row = namedArrivalRow(r.number, r.nodatang);
+        car = row.found() ? row.car : respondedHeader(r.number);
+        wholeDocument = !row.found() && !car.isEmpty();
     }
-    if (car.isEmpty())
-        car = GetCarByNodatang(r.nodatang, r.number);
+    if (car.isEmpty()) {
+        row = rowByArrivalNumber(r.nodatang, r.number);
+        car = row.car;
+    }
     if (car.isEmpty() && bc10)
         return false;
 
@@ -94,9 +130,9 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
         const QDate bcDate = r.bcDate.isValid() ? r.bcDate : today;
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, "
                                       "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? "
-                                      "WHERE nodatang = ? AND car = ?"),
+                                      "WHERE rowid = ?"),
                        {TextOrEmpty(r.nobc), StoredDateValue(bcDate), TextOrEmpty(r.office), StoredDateValue(r.responseDate),
-                        timeValue(r.responseTime), TextOrEmpty(r.number), TextOrEmpty(r.note1), TextOrEmpty(r.note2), r.nodatang, car});
+                        timeValue(r.responseTime), TextOrEmpty(r.number), TextOrEmpty(r.note1), TextOrEmpty(r.note2), row.rowid});
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
         if (logBc10)
             KomLog::AddKomDetail(QString(), QStringLiteral("TRANSLATED"), QStringLiteral("1"), QStringLiteral("BC 1.0"),
@@ -117,8 +153,8 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
             if (wholeDocument) {
                 values << car << car;
             } else {
-                where = QStringLiteral(" WHERE nodatang = ? AND car = ?");
-                values << r.nodatang << car;
+                where = QStringLiteral(" WHERE rowid = ?");
+                values << row.rowid;
             }
             // The arrival rows of one document, or its one arrival (nodatang) when the answer names it.
             Database::exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, "

@@ -97,7 +97,7 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
             QSqlQuery d = Database::exec(
                 older, QStringLiteral("SELECT car, nodatang, nobc, tgbc FROM tblDetilPKK WHERE tgbc IS NOT NULL"));
             while (d.next())
-                arrivals[textOf(d.value(0)).toUpper()] << Arrival{PlainDatabase::storedValue(d.value(1)), d.value(2),
+                arrivals[textOf(d.value(0)).trimmed().toUpper()] << Arrival{PlainDatabase::storedValue(d.value(1)), d.value(2),
                                                                    d.value(3)};
         }
     }
@@ -118,23 +118,31 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
     Transaction transaction(own);
     int done = 0;
     for (const Header& h : headers) {
-        QSqlQuery ownStatus = Database::exec(own, QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {h.car});
+        // The document here, also when one of the two databases stored its
+        // car with blanks around it or in another case (the one stored
+        // exactly so first); it keeps its car as stored here.
+        QSqlQuery ownStatus = Database::exec(own, QStringLiteral("SELECT status, car FROM tblHeaderPKK "
+                                                                 "WHERE trim(car) = trim(?) COLLATE NOCASE "
+                                                                 "ORDER BY car = ? COLLATE BINARY DESC, rowid LIMIT 1"),
+                                             {h.car, h.car});
         if (ownStatus.next()) {
             ++result.documents;
+            const QString ownCar = ownStatus.value(1).toString();
             if (movesForward(ownStatus.value(0).toString(), textOf(h.status)))
                 Database::exec(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"),
-                               {textOf(h.status), h.car});
+                               {textOf(h.status), ownCar});
             ownStatus.finish();
             // Numbers fill arrivals that have none; a number stored here is
             // never replaced, nor emptied by an older arrival without one.
-            for (const Arrival& a : arrivals.value(h.car.toUpper())) {
+            for (const Arrival& a : arrivals.value(h.car.trimmed().toUpper())) {
                 if (textOf(a.nobc).trimmed().isEmpty())
                     continue;
                 QSqlQuery ud = Database::exec(
                     own,
-                    QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ? "
-                                   "AND trim(ifnull(nobc, '')) = ''"),
-                    {textOf(a.nobc), textOf(a.tgbc), h.car, a.nodatang});
+                    // The arrival rows of the document here with that arrival number, blanks around it aside.
+                    QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? "
+                                   "AND trim(nodatang) = trim(?) COLLATE NOCASE AND trim(ifnull(nobc, '')) = ''"),
+                    {textOf(a.nobc), textOf(a.tgbc), ownCar, a.nodatang});
                 result.arrivals += ud.numRowsAffected() > 0 ? 1 : 0;
             }
         }
