@@ -289,6 +289,12 @@ void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader_data()
     // it from another file): a CAR names one manifest.
     QTest::newRow("outward manifest") << "INSERT INTO tblOutManHeader (car, status) VALUES (?, '00')"
                                       << "Nomor CAR " + kNewCar + " sudah dipakai Outward Manifest";
+    // Stored by another installation with blanks around the CAR, or in
+    // small letters: the same manifest.
+    QTest::newRow("outward manifest with blanks") << "INSERT INTO tblOutManHeader (car, status) VALUES (' ' || lower(?) || ' ', '00')"
+                                                  << "Nomor CAR " + kNewCar + " sudah dipakai Outward Manifest";
+    QTest::newRow("inward manifest with blanks") << "INSERT INTO tblInManHeader (car, status) VALUES (' ' || ? || ' ', '00')"
+                                                 << "RKSP tersebut sudah dibuat manifestnya !";
 }
 
 void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
@@ -303,6 +309,7 @@ void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
     home.exec(row, {kNewCar});
     const QStringList before = rows(home.db(), "tblInManDetil") + rows(home.db(), "tblInManContainer")
                                + rows(home.db(), "tblInManDokumen") + rows(home.db(), "tblInManHS");
+    const QStringList headersBefore = rows(home.db(), "tblInManHeader");
 
     DialogScript script;
     frmAngkatTransfer w;
@@ -320,9 +327,12 @@ void TestTransferLoad::newManifestRefusedOverRowsWithoutHeader()
         QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {kNewCar}).toInt(), 6);
         return;
     }
-    QCOMPARE(script.prompts().size(), 2);
-    QVERIFY2(script.prompts().last().contains(refusal), qPrintable(script.prompts().last()));
-    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 0);
+    // The question, the refusal; a manifest the RKSP has already is told
+    // before the run's own end.
+    QVERIFY2(script.prompts().value(1).contains(refusal), qPrintable(script.prompts().join(u'|')));
+    const bool held = refusal.startsWith(QStringLiteral("RKSP tersebut"));
+    QCOMPARE(script.prompts().mid(2), held ? QStringList{QStringLiteral("Selesai")} : QStringList{});
+    QCOMPARE(rows(home.db(), "tblInManHeader"), headersBefore);
     QCOMPARE(rows(home.db(), "tblInManDetil") + rows(home.db(), "tblInManContainer") + rows(home.db(), "tblInManDokumen")
                  + rows(home.db(), "tblInManHS"),
              before);

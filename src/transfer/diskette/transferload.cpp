@@ -489,14 +489,20 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
                            .arg(fault),
                        kSource);
     Transaction t;
-    if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
+    // A manifest another installation or an older database stored under the
+    // CAR with blanks around it, or in other letters, is that manifest.
+    if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE trim(car) = trim(?) COLLATE NOCASE").arg(m_tables.header))
+            .run({newCar})
+            .next())
         return false;
     // One CAR names one manifest here, whichever its direction: answers and
     // statuses are found by the CAR alone, and would go to both. The
     // arrival gave its CAR to a manifest of the other direction already.
     const ManifestTables other =
         ManifestTables::of(m_tables.inward ? ManifestDirection::Outward : ManifestDirection::Inward);
-    if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ?").arg(other.tblHeader), {newCar}).next())
+    if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE trim(car) = trim(?) COLLATE NOCASE").arg(other.tblHeader),
+                       {newCar})
+            .next())
         throw KavError(13,
                        QStringLiteral("Nomor CAR %1 sudah dipakai %2 Manifest. Manifest tidak diangkat.")
                            .arg(newCar, m_tables.inward ? QStringLiteral("Outward") : QStringLiteral("Inward")),
