@@ -1575,7 +1575,7 @@ void TestPpkbCore::unpricedEstimateIsToldInWords()
     PpkbForm century = completeForm();
     century.txtTgtambat2 = QStringLiteral("04-03-2124");
     QCOMPARE(told([&century] { PpkbEstimate::UperKapalOfForm(century); }),
-             QString("Lama tambat dari 02-03-2024 09:00 sampai 04-03-2124 09:00 terlalu panjang untuk dihitung; "
+             QString("Lama tambat dari 02-03-2024 09:00 sampai 04-03-2124 09:00 terlalu lama untuk dihitung dalam hari; "
                      "perkiraan biaya tidak dihitung.\r\nPeriksa tahun tanggal tambat, lalu isi lagi tanggal/jam "
                      "tambat."));
     century.txtTgtambat1 = QStringLiteral("02-03-2124");

@@ -135,7 +135,7 @@ qint16 PpkbEstimate::StayDays(const QString& date1, const QString& time1, const 
     } catch (const KavError& e) {
         if (e.number() != RuntimeError::kOverflow)
             throw;
-        throw PpkbUnpriced(QStringLiteral("Lama tambat dari %1 %2 sampai %3 %4 terlalu panjang untuk dihitung; "
+        throw PpkbUnpriced(QStringLiteral("Lama tambat dari %1 %2 sampai %3 %4 terlalu lama untuk dihitung dalam hari; "
                                           "perkiraan biaya tidak dihitung.\r\n"
                                           "Periksa tahun tanggal tambat, lalu isi lagi tanggal/jam tambat.")
                                .arg(date1, time1, date2, time2));
