@@ -15,12 +15,16 @@
 #include "common/data/sqllistmodel.h"
 #include "edi/comm/edilists.h"
 #include "invoices/calcnotes/calcnotelist.h"
+#include "invoices/record/calcnote.h"
 #include "invoices/record/invoicelistquery.h"
+#include "invoices/record/invoicerecord.h"
 #include "manifest/entry/frmman_hs.h"
 #include "manifest/message/frmshowrespon.h"
 #include "manifest/message/frmstatusdokumen.h"
 #include "manifest/record/manifestrows.h"
 #include "ppkb/message/ppkbmessagelist.h"
+#include "ppkb/record/ppkbdisplay.h"
+#include "ppkb/record/ppkbqueries.h"
 #include "platform/database.h"
 #include "reference/companies/frmlistagen.h"
 #include "reference/companies/ui_frmlistagen.h"
@@ -37,6 +41,7 @@
 #include "guitest.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -92,6 +97,7 @@ private slots:
     void ticksAreKeptByKeyInListOrder();
     void partyAndAgentPickersReadPages();
     void manifestGroupReadsByKeys();
+    void oneAgentListsTakeCodesStoredWithBlanks();
 };
 
 void TestWindowListPlans::listsReadThroughIndexes_data()
@@ -372,6 +378,99 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
         QVERIFY(!agents.chosen());
         agents.widgets().cmdPilih->click();
         QCOMPARE(agents.chosen().value_or(QString()), only.isEmpty() ? QStringLiteral("AG2") : only);
+    }
+}
+
+// The PPKB, invoice and calculation note lists of one agent, the viewers'
+// rows and the PPKB entry window's keys take the agent's rows also where
+// another installation or an older database stored its code with blanks
+// around it or in other letters (an agent whose code only begins alike is
+// another agent), and read them through an index on the trimmed code.
+void TestWindowListPlans::oneAgentListsTakeCodesStoredWithBlanks()
+{
+    TestHome home;
+    const char* const stored[] = {"AG1", " AG1 ", "AG1 ", "ag1", "AG12", "AG2"};
+    for (int i = 0; i < 6; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        const QString agent = QString::fromLatin1(stored[i]);
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, kdagen, status, tgentry, nmkapal) "
+                                 "VALUES (?, ?, '01', '05-03-2026', 'KM A')"),
+                  {QStringLiteral("AG1-") + n, agent});
+        home.exec(QStringLiteral("INSERT INTO tblHeaderInv (NoNota, KodeAgen, TJNota) VALUES (?, ?, '2026-03-05')"),
+                  {QStringLiteral("N-") + n, agent});
+        for (const QString& table : {QStringLiteral("tblPUP15"), QStringLiteral("tblPUP68"), QStringLiteral("tblRambu")})
+            home.exec(QStringLiteral("INSERT INTO %1 (nonota, kdagen, tgnota) VALUES (?, ?, '2026-03-05')").arg(table),
+                      {QStringLiteral("N-") + n, agent});
+    }
+    using Of = std::function<ListStatement(const QString&)>;
+    auto plain = [](const auto& st) { return ListStatement(st.sql, st.binds); };
+    struct OneAgent
+    {
+        QString name;
+        Of of;
+        QString key;    // the column naming the row
+        QString index;  // the index the agent's rows are read through
+        bool qavSeesAll;
+    };
+    QList<OneAgent> lists = {
+        {QStringLiteral("ppkb find list"), [](const QString& a) { return PpkbDisplay::FindListStatement(a, QString()); },
+         QStringLiteral("noaju"), QStringLiteral("idxHeaderPPKBAgentTrim"), true},
+        {QStringLiteral("ppkb find list searched"),
+         [](const QString& a) { return PpkbDisplay::FindListStatement(a, QStringLiteral("KM")); },
+         QStringLiteral("noaju"), QStringLiteral("idxHeaderPPKBAgentTrim"), true},
+        {QStringLiteral("ppkb entry window"),
+         [](const QString& a) {
+             const PpkbQueries::KeyStatement k = PpkbQueries::rowKeys(false, a);
+             return ListStatement(k.sql, k.binds, SortTerm::ascending({QStringLiteral("noaju")}));
+         },
+         QStringLiteral("noaju"), QStringLiteral("idxHeaderPPKBAgentTrim"), false},
+        {QStringLiteral("ppkb ready to transfer"), [](const QString& a) { return PpkbMessageList::ReadyStatement(a); },
+         QStringLiteral("noaju"), QStringLiteral("idxHeaderPPKBAgentTrim"), true},
+        {QStringLiteral("invoice viewer"), [&](const QString& a) { return plain(InvoiceRecord::viewerStatement(a)); },
+         QStringLiteral("NoNota"), QStringLiteral("idxHeaderInvAgentTrimDate"), true},
+        {QStringLiteral("invoice list"), [](const QString& a) { return InvoiceListQuery::paged(QStringLiteral("All"), a); },
+         QStringLiteral("NoNota"), QStringLiteral("idxHeaderInvAgentTrimDate"), true},
+        {QStringLiteral("invoice search"), [](const QString& a) { return InvoiceListQuery::paged(QStringLiteral("N-"), a); },
+         QStringLiteral("NoNota"), QStringLiteral("idxHeaderInvAgentTrimDate"), true},
+        {QStringLiteral("invoice print list"),
+         [](const QString& a) { return InvoiceListQuery::printList(a, QStringLiteral("AG9")); },
+         QStringLiteral("nonota"), QStringLiteral("idxHeaderInvAgentTrimDate"), false},
+    };
+    for (CalcNote::Kind kind : {CalcNote::Kind::PUP15, CalcNote::Kind::PUP68, CalcNote::Kind::Rambu}) {
+        const QString table = CalcNote::table(kind);
+        const QString index = QStringLiteral("idx%1AgentTrimDate").arg(table.mid(3));
+        lists.append({table + QStringLiteral(" viewer"),
+                      [=](const QString& a) { return plain(CalcNote::viewerStatement(kind, a)); },
+                      QStringLiteral("nonota"), index, true});
+        lists.append({table + QStringLiteral(" list"), [=](const QString& a) { return CalcNote::listStatement(kind, a); },
+                      QStringLiteral("nonota"), index, true});
+    }
+    const auto keysOf = [&](const ListStatement& st, const QString& key) {
+        QSqlQuery q = Database::exec(home.db(), st.ordered(), st.binds);
+        QStringList keys;
+        while (q.next())
+            keys << q.value(key).toString().right(3);
+        keys.sort();
+        return keys;
+    };
+    const QStringList agentOne{"001", "002", "003", "004"};
+    for (const OneAgent& l : lists) {
+        const QByteArray name = l.name.toUtf8();
+        // The user's own code as another installation may have stored it.
+        for (const char* user : {"AG1", " AG1", "ag1 "})
+            QVERIFY2(keysOf(l.of(QString::fromLatin1(user)), l.key) == agentOne, name.constData());
+        QVERIFY2(keysOf(l.of(QStringLiteral("AG2")), l.key) == QStringList{"006"}, name.constData());
+        if (l.qavSeesAll)
+            QVERIFY2(keysOf(l.of(QStringLiteral(" QAV ")), l.key).size() == 6, name.constData());
+        // Read through the index on the trimmed code, not through every row.
+        const ListStatement st = l.of(QStringLiteral("AG1"));
+        QSqlQuery q = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + st.ordered(), st.binds);
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        const QRegularExpression search(QStringLiteral("^SEARCH \\S+ USING (COVERING )?INDEX %1 \\(<expr>=\\?")
+                                            .arg(l.index));
+        QVERIFY2(!plan.filter(search).isEmpty(), qPrintable(l.name + QStringLiteral(": ") + plan.join(u'\n')));
     }
 }
 

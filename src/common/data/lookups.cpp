@@ -41,8 +41,12 @@ const LookupKind kLookups[] = {
     {"Address", "SELECT alamat AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
     {"OffCode", "SELECT kdkpbc AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
     {"Noreg", "SELECT noreg AS myValue FROM tblShipping WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"},
-    {"Bendera", "SELECT nmcountry AS myValue FROM tblCountry WHERE kdcountry = ?"},
-    {"Pelabuhan", "SELECT nmport AS myValue FROM tblPelabuhan WHERE kdport = ?"},
+    // A country or port code stored with blanks around it, by another
+    // installation in the table or on the document, is the same code.
+    {"Bendera", "SELECT nmcountry AS myValue FROM tblCountry WHERE trim(kdcountry) = trim(?) COLLATE NOCASE "
+                "ORDER BY rowid LIMIT 1"},
+    {"Pelabuhan", "SELECT nmport AS myValue FROM tblPelabuhan WHERE trim(kdport) = trim(?) COLLATE NOCASE "
+                  "ORDER BY rowid LIMIT 1"},
     {"Partner", "SELECT nmlokal AS myValue FROM tblPartner WHERE kdkpbc = ?"},
 };
 

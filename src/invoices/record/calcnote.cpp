@@ -63,7 +63,9 @@ CalcNote::Statement CalcNote::viewerStatement(Kind kind, const QString& agent)
     // Table names come from code only.
     if (InvoiceRecord::isAllAgents(agent))
         return {QStringLiteral("SELECT * FROM %1 ORDER BY tgnota, nonota").arg(table(kind)), {}};
-    return {QStringLiteral("SELECT * FROM %1 WHERE kdagen = ? ORDER BY tgnota, nonota").arg(table(kind)), {agent}};
+    return {QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY tgnota, nonota")
+                .arg(table(kind), InvoiceRecord::agentIs(QStringLiteral("kdagen"))),
+            {agent.trimmed()}};
 }
 
 QList<CalcNote::ViewerText> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note, Notices& notices)
@@ -106,8 +108,8 @@ QList<CalcNote::ListRow> CalcNote::listRows(QSqlDatabase db, Kind kind, const QS
     QString sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1").arg(table(kind));
     QVariantList binds;
     if (!InvoiceRecord::isAllAgents(agent)) {
-        sql += QStringLiteral(" WHERE kdagen = ?");
-        binds << agent;
+        sql += QStringLiteral(" WHERE ") + InvoiceRecord::agentIs(QStringLiteral("kdagen"));
+        binds << agent.trimmed();
     }
     sql += QStringLiteral(" ORDER BY tgnota, nonota");
     QSqlQuery q = Database::exec(db, sql, binds);
@@ -196,8 +198,8 @@ ListStatement CalcNote::listStatement(Kind kind, const QString& agent)
     s.sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1")
                 .arg(table(kind));
     if (!InvoiceRecord::isAllAgents(agent)) {
-        s.sql += QStringLiteral(" WHERE kdagen = ?");
-        s.binds << agent;
+        s.sql += QStringLiteral(" WHERE ") + InvoiceRecord::agentIs(QStringLiteral("kdagen"));
+        s.binds << agent.trimmed();
     }
     s.order = SortTerm::ascending({QStringLiteral("tgnota")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("nonota")});

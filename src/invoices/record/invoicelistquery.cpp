@@ -14,8 +14,8 @@ ListStatement InvoiceListQuery::paged(const QString& searchText, const QString& 
     ListStatement st;
     QStringList where;
     if (!allAgents) {
-        where << QStringLiteral("kodeagen = ?");
-        st.binds << agent;
+        where << InvoiceRecord::agentIs(QStringLiteral("KodeAgen"));
+        st.binds << agent.trimmed();
     }
     if (!all) {
         // The date column holds ISO text (or the yyyymmdd an older
@@ -60,9 +60,10 @@ ListStatement InvoiceListQuery::printList(const QString& userAgent, const QStrin
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT rowid AS n, nonota, tjnota, namakapal, piutang FROM tblHeaderInv");
-    if (installationCode != userAgent) {
-        st.sql += QStringLiteral(" WHERE kodeagen = ?");
-        st.binds << userAgent;
+    // Either code stored with blanks around it is the same code.
+    if (installationCode.trimmed() != userAgent.trimmed()) {
+        st.sql += QStringLiteral(" WHERE ") + InvoiceRecord::agentIs(QStringLiteral("KodeAgen"));
+        st.binds << userAgent.trimmed();
     }
     st.tieBreak = SortTerm::ascending({QStringLiteral("n")});
     return st;

@@ -23,14 +23,19 @@ QList<InvoicePrint::ListRow> InvoicePrint::listRows(QSqlDatabase db, const QStri
 
 QString InvoicePrint::GetData(QSqlDatabase db, const QString& kind, const QString& code)
 {
+    // A code the invoice or the reference table holds with blanks around it
+    // or in other letters is the same code; one stored as it is read is
+    // taken before it.
     QString sql;
     if (kind == QLatin1String("Port"))
-        sql = QStringLiteral("SELECT nmport as MyValue FROM tblPelabuhan WHERE kdport = ?");
+        sql = QStringLiteral("SELECT nmport as MyValue FROM tblPelabuhan WHERE trim(kdport) = trim(?) COLLATE NOCASE "
+                             "ORDER BY kdport = ? DESC, rowid LIMIT 1");
     else if (kind == QLatin1String("Country"))
-        sql = QStringLiteral("SELECT nmcountry as MyValue FROM tblCountry WHERE kdcountry = ?");
+        sql = QStringLiteral("SELECT nmcountry as MyValue FROM tblCountry WHERE trim(kdcountry) = trim(?) COLLATE NOCASE "
+                             "ORDER BY kdcountry = ? DESC, rowid LIMIT 1");
     else
         return QString();
-    QSqlQuery q = Database::exec(db, sql, {code});
+    QSqlQuery q = Database::exec(db, sql, {code, code});
     return q.next() ? q.value(0).toString() : QString();
 }
 

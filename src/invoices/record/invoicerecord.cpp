@@ -9,7 +9,14 @@
 
 bool InvoiceRecord::isAllAgents(const QString& agent)
 {
-    return agent == kAllAgents;
+    // "QAV" with its case, also where another installation stored the
+    // setting with blanks around it.
+    return agent.trimmed() == kAllAgents;
+}
+
+QString InvoiceRecord::agentIs(const QString& column)
+{
+    return QStringLiteral("trim(%1) = ? COLLATE NOCASE").arg(column);
 }
 
 InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)
@@ -18,7 +25,8 @@ InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)
     // rows are found by.
     if (isAllAgents(agent))
         return {QStringLiteral("SELECT * FROM tblHeaderInv ORDER BY rowid"), {}};
-    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE kodeagen = ? ORDER BY rowid"), {agent}};
+    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE %1 ORDER BY rowid").arg(agentIs(QStringLiteral("KodeAgen"))),
+            {agent.trimmed()}};
 }
 
 namespace {

@@ -21,8 +21,14 @@ public:
         QVariantList binds;
     };
 
-    // The all-agents user: the agent code "QAV", with its case.
+    // The all-agents user: the agent code "QAV", with its case, blanks
+    // around it aside.
     static bool isAllAgents(const QString& agent);
+    // The condition naming one agent's rows by the agent code column given,
+    // bound to the user's agent code trimmed: a code another installation or
+    // an older database stored with blanks around it or in other letters is
+    // the agent's. Each such list has an index on this form.
+    static QString agentIs(const QString& column);
     // The viewer's rows: every invoice for "QAV", else the agent's own. No
     // order is asked for.
     static Statement viewerStatement(const QString& agent);

@@ -179,7 +179,8 @@ void frmPPKBD::openRecordset()
 {
     // Every agent's documents for the installation's own agent, else the
     // user's agent's. Only the keys are held; a document is read when shown.
-    const bool all = ReadSetting(0) == mKdagen;
+    // Either code stored with blanks around it is the same code.
+    const bool all = ReadSetting(0).trimmed() == mKdagen.trimmed();
     rs = PpkbQueries::rowSet(all, mKdagen);
 }
 

@@ -30,13 +30,27 @@ QList<QStringList> read(const QString& sql, const QVariantList& binds, int colum
 }
 }  // namespace
 
+ListStatement PpkbMessageList::ReadyStatement(const QString& agent)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
+    // "QAV" with its case is the all-agents user; an agent coded "qav" is an
+    // agent. The agent's documents also where another installation or an
+    // older database stored its code with blanks around it or in other
+    // letters.
+    const QString code = agent.trimmed();
+    if (!code.isEmpty() && code != kAllAgents) {
+        st.sql += QStringLiteral(" AND trim(kdagen) = ? COLLATE NOCASE");
+        st.binds << code;
+    }
+    st.order = SortTerm::ascending({QStringLiteral("noaju")});
+    return st;
+}
+
 QList<QStringList> PpkbMessageList::Ready(const QString& agent)
 {
-    const QString cols = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
-    // "QAV" exactly is the all-agents user; an agent coded "qav" is an agent.
-    QList<QStringList> rows = agent.isEmpty() || agent == kAllAgents
-        ? read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"))
-        : read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
+    const ListStatement st = ReadyStatement(agent);
+    QList<QStringList> rows = read(st.ordered(), st.binds, 5, QStringLiteral("READY"));
     // The entry date as day-month-year, whatever form another installation
     // stored it in (yyyy-mm-dd, yyyymmdd); it is the date the question names.
     for (QStringList& r : rows)

@@ -14,6 +14,9 @@ namespace PpkbMessageList {
 // (empty or "QAV": every agent) for the transfer window; by number.
 // Cells: noaju, tgentry, nmkapal, jnsgerak, kdagen, "READY".
 QList<QStringList> Ready(const QString& agent = QString());
+// Its statement: one agent's documents by the agent code trimmed, without
+// regard to case, as another installation may have stored it.
+ListStatement ReadyStatement(const QString& agent = QString());
 // QUEUED documents: noaju, tgentry, nmkapal, jnsgerak, kdagen, snrf, "QUEUED".
 QList<QStringList> Queued();
 // Every document by number: noaju, tgentry, jnsppkb, jnsgerak, nmkapal,

@@ -76,9 +76,12 @@ ListStatement PpkbDisplay::FindListStatement(const QString& agent, const QString
     ListStatement st;
     st.sql = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen, status FROM tblHeaderPPKB");
     QStringList where;
-    if (agent != kAllAgents) {
-        where << QStringLiteral("kdagen = ?");
-        st.binds << agent;
+    // The agent's documents also where another installation or an older
+    // database stored its code with blanks around it or in other letters;
+    // "QAV" with its case is the all-agents user.
+    if (agent.trimmed() != kAllAgents) {
+        where << QStringLiteral("trim(kdagen) = ? COLLATE NOCASE");
+        st.binds << agent.trimmed();
     }
     if (!search.trimmed().isEmpty()) {
         const QString pattern = SqlListModel::containsPattern(search);

@@ -17,14 +17,21 @@ QList<QSqlRecord> everyPpkbRow(QSqlQuery q)
 
 namespace PpkbQueries {
 
+KeyStatement rowKeys(bool all, const QString& agent)
+{
+    // The agent's documents also where another installation or an older
+    // database stored its code with blanks around it or in other letters.
+    if (all)
+        return {QStringLiteral("SELECT noaju FROM tblHeaderPPKB"), {}};
+    return {QStringLiteral("SELECT noaju FROM tblHeaderPPKB WHERE trim(kdagen) = ? COLLATE NOCASE"), {agent.trimmed()}};
+}
+
 Recordset rowSet(bool all, const QString& agent)
 {
-    const QString where = all ? QString() : QStringLiteral(" WHERE kdagen = ?");
-    const QVariantList binds = all ? QVariantList{} : QVariantList{agent};
-    return Recordset::keyedFromEnd(
-        Database::main(), QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju").arg(where), binds,
-        QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju DESC LIMIT ?").arg(where),
-        QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
+    const KeyStatement keys = rowKeys(all, agent);
+    return Recordset::keyedFromEnd(Database::main(), keys.sql + QStringLiteral(" ORDER BY noaju"), keys.binds,
+                                   keys.sql + QStringLiteral(" ORDER BY noaju DESC LIMIT ?"),
+                                   QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
 }
 
 bool documentExists(const QString& noaju)
@@ -90,9 +97,12 @@ std::optional<QString> storedStatus(const QString& noaju)
 
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent, qint64 row)
 {
+    // The row chosen, else the register stored with blanks around it or in
+    // other letters, the agent's own ship first.
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ? ORDER BY rowid = ? DESC, kdagen = ? DESC, rowid LIMIT 1"),
-        {regkapal, row, agent});
+        QStringLiteral("SELECT * FROM tblKapal WHERE trim(regkapal) = trim(?) COLLATE NOCASE "
+                       "ORDER BY rowid = ? DESC, trim(kdagen) = ? COLLATE NOCASE DESC, rowid LIMIT 1"),
+        {regkapal, row, agent.trimmed()});
     if (!q.next())
         return std::nullopt;
     return q.record();

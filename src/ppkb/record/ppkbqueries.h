@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 class Recordset;
@@ -14,6 +15,14 @@ namespace PpkbQueries {
 // one agent's; only the last keys are read until the walk moves further
 // back, and a document is read when it becomes current.
 Recordset rowSet(bool all, const QString& agent);
+// The statement of its keys, without its order (by noaju): one agent's
+// documents by the agent code trimmed, without regard to case.
+struct KeyStatement
+{
+    QString sql;
+    QVariantList binds;
+};
+KeyStatement rowKeys(bool all, const QString& agent);
 // The ship of the master by its register number (every column). Where an
 // older database holds the register for several ships: the row chosen in
 // a list (row, while it still holds the register), else the agent's own.
