@@ -54,6 +54,9 @@ void TestLookups::init()
     m_home->exec(sql, {QStringLiteral("O'B"), QStringLiteral("PT O'BRIEN"), QStringLiteral("JL 3"),
                        QStringLiteral("040300"), QStringLiteral("000789"), QVariant(), QVariant()});
     m_home->exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300','KPBCPRIOK','EDI0403')"));
+    // Codes another installation stored with blanks around them.
+    m_home->exec(QStringLiteral("INSERT INTO tblPelabuhan (kdport, nmport) VALUES (' QQTST ', 'PELABUHAN UJI')"));
+    m_home->exec(QStringLiteral("INSERT INTO tblCountry (kdcountry, nmcountry) VALUES ('QQ ', 'NEGERI UJI')"));
 }
 
 void TestLookups::cleanup() { m_home.reset(); }
@@ -73,6 +76,10 @@ void TestLookups::lookupKinds_data()
     QTest::newRow("Noreg") << "Noreg" << "AG2" << "000456";
     QTest::newRow("Bendera") << "Bendera" << "SG" << "SINGAPORE";
     QTest::newRow("Pelabuhan") << "Pelabuhan" << "IDTPP" << "TANJUNG PRIOK";
+    QTest::newRow("Bendera, code stored with blanks") << "Bendera" << "qq" << "NEGERI UJI";
+    QTest::newRow("Bendera, code read with blanks") << "Bendera" << " SG " << "SINGAPORE";
+    QTest::newRow("Pelabuhan, code stored with blanks") << "Pelabuhan" << "QQTST" << "PELABUHAN UJI";
+    QTest::newRow("Pelabuhan, code read with blanks") << "Pelabuhan" << "idtpp " << "TANJUNG PRIOK";
     QTest::newRow("Partner") << "Partner" << "040300" << "KPBCPRIOK";
     QTest::newRow("code with a quote") << "Name" << "O'B" << "PT O'BRIEN";
 }

@@ -244,6 +244,11 @@ void TestInvoices::getData()
     home.exec(QStringLiteral("INSERT INTO tblCountry (kdcountry, nmcountry) VALUES ('QQ', 'NEGERI UJI')"));
     QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Port"), QStringLiteral("QQTST")), QStringLiteral("PELABUHAN UJI"));
     QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Country"), QStringLiteral("QQ")), QStringLiteral("NEGERI UJI"));
+    // A code either side stored with blanks around it or in other letters.
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdport, nmport) VALUES (' QQBLK ', 'PELABUHAN SPASI')"));
+    QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Port"), QStringLiteral("qqblk")), QStringLiteral("PELABUHAN SPASI"));
+    QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Port"), QStringLiteral("QQTST ")), QStringLiteral("PELABUHAN UJI"));
+    QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Country"), QStringLiteral(" qq")), QStringLiteral("NEGERI UJI"));
     QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Port"), QStringLiteral("XXXXX")), QString());
     QCOMPARE(InvoicePrint::GetData(home.db(), QStringLiteral("Port"), QStringLiteral("' OR '1'='1")), QString());
 }

@@ -245,6 +245,11 @@ void TestPpkbCore::masterLookups()
                           "('AG2', 'R9', 'KAPAL DUA')"));
     QCOMPARE(PpkbQueries::shipByRegister("R9", "AG2")->value("nmkapal").toString(), QString("KAPAL DUA"));
     QCOMPARE(PpkbQueries::shipByRegister("R9", "AG1")->value("nmkapal").toString(), QString("KAPAL SATU"));
+    // The register and the agent's code as another installation stored them.
+    h.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG3', ' R8 ', 'KAPAL TIGA'), "
+                          "(' ag4 ', 'r8', 'KAPAL EMPAT')"));
+    QCOMPARE(PpkbQueries::shipByRegister("R8", "AG4")->value("nmkapal").toString(), QString("KAPAL EMPAT"));
+    QCOMPARE(PpkbQueries::shipByRegister("R8 ", "AG3")->value("nmkapal").toString(), QString("KAPAL TIGA"));
 }
 
 void TestPpkbCore::numbering()
