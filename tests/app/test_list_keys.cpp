@@ -334,6 +334,7 @@ private slots:
     void queueListsReadAgainAfterARefusal();
     void generationWaitsForTheEntryWindowsTyping();
     void everyWindowGoesByThisProgramsLogin();
+    void oneAgentListsShowCodesStoredWithBlanks();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
@@ -465,6 +466,9 @@ void TestListKeys::initTestCase()
                {ManifestFixture::kCarA, ManifestFixture::kCarB});
     ListsFixture::addStandardDocs(Database::main());
     InvoiceFixture::addThree(*home);
+    // The agent's second invoice as an older installation stored its code:
+    // the lists of one agent show it beside the first.
+    home->exec(QStringLiteral("UPDATE tblHeaderInv SET KodeAgen = 'ag1 ' WHERE NoNota = 'N-001'"));
     // Two RKSPs queued, for the cancel of queued messages.
     home->exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdagen, status, nmkapal, kdkpbc, snrf, "
                               "tgkirim, jamkirim) VALUES "
@@ -478,6 +482,9 @@ void TestListKeys::initTestCase()
         QVariantMap h = PpkbMessageFixture::header(QString::fromLatin1(noaju));
         h.insert(QStringLiteral("status"), QString::fromLatin1(status));
         h.insert(QStringLiteral("snrf"), QStringLiteral("P") + QString::fromLatin1(noaju).right(6));
+        // The second ready one under the agent's code with blanks around it.
+        if (QLatin1String(noaju) == QLatin1String("AG1-000003"))
+            h.insert(QStringLiteral("kdagen"), QStringLiteral(" AG1 "));
         PpkbMessageFixture::insert(*home, h);
     }
     home->exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nmkapal, kdagen, status, snrf) VALUES "
@@ -521,7 +528,7 @@ void TestListKeys::initTestCase()
     for (const QString& table : {QStringLiteral("tblPUP15"), QStringLiteral("tblPUP68"), QStringLiteral("tblRambu")})
         home->exec(QStringLiteral("INSERT INTO %1 (nonota, tgnota, nmkapal, kdagen, total) VALUES "
                                   "('N0001', '2024-03-01', 'KM NOTA SATU', 'AG1', 100), "
-                                  "('N0002', '2024-03-02', 'KM NOTA DUA', 'AG1', 200)").arg(table));
+                                  "('N0002', '2024-03-02', 'KM NOTA DUA', ' ag1', 200)").arg(table));
     // Two containers, two customs documents and two HS codes under every
     // pos of manifest A's group 01I, for the windows over a pos.
     home->exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nourut, nocont, ukcont) "
@@ -1882,6 +1889,45 @@ void TestListKeys::everyWindowGoesByThisProgramsLogin()
     qInfo().noquote() << "windows that go by the agent:" << byAgent.join(QStringLiteral(", "));
     QVERIFY2(followed.isEmpty(), qPrintable(followed.join(u'\n')));
     QVERIFY2(byAgent.size() >= 3, qPrintable(byAgent.join(u' ')));
+}
+
+// The lists of one agent show the agent's rows also where another
+// installation or an older database stored its code with blanks around it or
+// in other letters (the fixture's second ready PPKB, second invoice and
+// second notes), and so have two rows for the sweeps above: for the
+// installation's agent, and for a login whose code was stored so.
+void TestListKeys::oneAgentListsShowCodesStoredWithBlanks()
+{
+    struct Shown
+    {
+        const char* window;
+        const char* list;
+        int asInstallation;  // rows for the login "AG1"
+        int asOtherLogin;    // rows for the login " ag1 "
+    };
+    const Shown shown[] = {
+        {"frmTrans2DiskPPKB", "lvPPKB", 2, 2},
+        // The installation's agent sees every agent's invoices here.
+        {"frmPrintNota", "lvNota", 3, 2},
+        {"frmPrintPUP15", "lvNota", 2, 2},
+        {"frmPrintPUP68", "lvNota", 2, 2},
+        {"frmPrintRambu", "lvNota", 2, 2},
+    };
+    const auto loginBack = qScopeGuard([] { LogInAs(QStringLiteral("AG1")); });
+    for (const char* login : {"AG1", " ag1 "}) {
+        LogInAs(QString::fromLatin1(login));
+        for (const Shown& s : shown) {
+            Swept swept(*this, Opening{QString::fromLatin1(s.window), QString()});
+            QVERIFY2(swept.w, s.window);
+            const auto* list = swept.w->findChild<QAbstractItemView*>(QString::fromLatin1(s.list));
+            QVERIFY2(list && list->model(), s.window);
+            const int expected = QLatin1String(login) == QLatin1String("AG1") ? s.asInstallation : s.asOtherLogin;
+            QVERIFY2(list->model()->rowCount() == expected,
+                     qPrintable(QStringLiteral("%1 as \"%2\": %3 rows")
+                                    .arg(QLatin1String(s.window), QLatin1String(login))
+                                    .arg(list->model()->rowCount())));
+        }
+    }
 }
 
 QTEST_MAIN(TestListKeys)
