@@ -186,6 +186,11 @@ private slots:
             QCOMPARE(PpkbFlatFile::NumberField(QString::fromLatin1(n.noaju)), QString::fromLatin1(n.columns));
             QCOMPARE(PpkbFlatFile::NumberOfField(QString::fromLatin1(n.columns)), QString::fromLatin1(n.noaju));
         }
+        // Stored with blanks around it by another installation: the number.
+        QCOMPARE(PpkbFlatFile::NumberField(QStringLiteral(" ABC-000123 ")), QStringLiteral("ABC000123"));
+        QVariantMap blanks = document().header;
+        blanks["noaju"] = QStringLiteral(" ABC-000123 ");
+        QCOMPARE(PpkbFlatFile::Lines(Variant::Message, document(blanks), "PORTEDI01").at(0), l[0]);
         // One that would lose more than its hyphen is refused.
         for (const char* bad : {"ABCD-000123", "ABCD000123"})
             QVERIFY(refusal([&] { PpkbFlatFile::NumberField(QString::fromLatin1(bad), "PPKB X, nomor aju"); })

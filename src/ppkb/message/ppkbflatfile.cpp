@@ -270,8 +270,11 @@ QString PpkbFlatFile::PadZero(const QString& t, int width, const QString& field)
     return QString(width - t.size(), u'0') + t;
 }
 
-QString PpkbFlatFile::NumberField(const QString& noaju, const QString& field)
+QString PpkbFlatFile::NumberField(const QString& stored, const QString& field)
 {
+    // Blanks another installation or an older database stored around the
+    // number are no part of it: the document goes out under its number.
+    const QString noaju = stored.trimmed();
     // The number is the agent code, "-" and six digits: its first three and
     // last six characters leave out the hyphen. A longer number would lose
     // more than the hyphen, another number in its place.
