@@ -138,6 +138,19 @@ void storeLongPipe(QWidget*, const QString& noaju, const QString& tgaju, const Q
     b.panjang = "1000";
     BayplanCargo::InsertFirst(noaju, tgaju, b);
 }
+// The diskette folder holding the transfer file of bay plan 0000000009,
+// which is not stored here, and bay plan 0000000001 READY here: the file's
+// path in *flt.
+void planOnDisketteAndOneHere(TestHome& home, QString* flt)
+{
+    addReference(home);
+    QVERIFY(QDir().mkpath(home.file("diskette")));
+    *flt = home.file("diskette/BAYPLAN.FLT");
+    addPlanWithCargo("01", cargoRow(), completeHeader("0000000009"));
+    QVERIFY(writeTransferFile(*flt, "0000000009", "05-03-2026"));
+    BayplanRecord::Delete("0000000009", "05-03-2026");
+    addPlanWithCargo("01");
+}
 }  // namespace
 
 class TestBayplanWindows : public WindowTest
@@ -2162,18 +2175,14 @@ private slots:
         QFETCH(QString, told);
         QFETCH(QString, stored);
         TestHome home;
-        addReference(home);
-        QVERIFY(QDir().mkpath(home.file("diskette")));
-        const QString flt = home.file("diskette/BAYPLAN.FLT");
-        // On the diskette: bay plan 0000000009, not stored here.
-        addPlanWithCargo("01", cargoRow(), completeHeader("0000000009"));
-        QVERIFY(writeTransferFile(flt, "0000000009", "05-03-2026"));
-        BayplanRecord::Delete("0000000009", "05-03-2026");
+        QString flt;
+        planOnDisketteAndOneHere(home, &flt);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray onDiskette = [&flt] {
             QFile f(flt);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        addPlanWithCargo("01");
         OtherCopyProcess other(home);
         DialogScript script;
         script.meanwhile([&] {
@@ -2217,13 +2226,10 @@ private slots:
     void restoreRefusedWhileTheTransferRuns()
     {
         TestHome home;
-        addReference(home);
-        QVERIFY(QDir().mkpath(home.file("diskette")));
-        const QString flt = home.file("diskette/BAYPLAN.FLT");
-        addPlanWithCargo("01", cargoRow(), completeHeader("0000000009"));
-        QVERIFY(writeTransferFile(flt, "0000000009", "05-03-2026"));
-        BayplanRecord::Delete("0000000009", "05-03-2026");
-        addPlanWithCargo("01");
+        QString flt;
+        planOnDisketteAndOneHere(home, &flt);
+        if (QTest::currentTestFailed())
+            return;
         DialogScript script;
         frmTrans2DiskBayplanBkr t;
         frmLihatTransferBayplanBkr r;
@@ -2371,34 +2377,31 @@ private slots:
         }
     }
 
-    // Queued while the list shows it ticked: refused, named with its status
-    // now, nothing copied, the list read again.
-    void diskTransferRefusesABayplanQueuedSinceTicked()
+    // Queued, or changed by another copy (another ship under its number and
+    // date), while the list shows it ticked: refused, named, nothing copied,
+    // the list read again.
+    void diskTransferRefusesABayplanChangedSinceTicked_data()
     {
-        TestHome home;
-        addReference(home);
-        BayplanRecord::Insert(completeHeader("0000000001"), "01");
-        QVERIFY(QDir().mkpath(home.file("diskette")));
-        DialogScript script;
-        frmTrans2DiskBayplanBkr t;
-        QAbstractItemModel* list = t.widgets().lvBayplan->model();
-        QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-        home.exec("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000001'");
-        script.answer(0);
-        t.widgets().cmdProses->click();
-        QCOMPARE(script.prompts().value(1),
-                 QString("Dokumen bayplan berikut tidak lagi berstatus READY:\r\n0000000001 / 05-03-2026 (QUEUED)"
-                         "\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan ditransfer."));
-        QCOMPARE(script.count(), 2);
-        QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
-        QCOMPARE(list->rowCount(), 0);
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("listed");  // the ship names the list shows after
+        const QString again = QStringLiteral("\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang "
+                                             "akan ditransfer.");
+        QTest::newRow("queued") << "UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000001'"
+                                << "Dokumen bayplan berikut tidak lagi berstatus READY:\r\n0000000001 / 05-03-2026 (QUEUED)"
+                                       + again
+                                << QStringList();
+        QTest::newRow("another ship") << "UPDATE tblHeaderBayplanBkr SET nmkapal = 'KAPAL LAIN' WHERE noaju = '0000000001'"
+                                      << "Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n"
+                                         "0000000001 / 05-03-2026"
+                                             + again
+                                      << QStringList{"KAPAL LAIN"};
     }
-
-    // Changed by another copy while the list shows it ticked (another ship
-    // under its number and date): refused, named, nothing copied, the list
-    // read again.
     void diskTransferRefusesABayplanChangedSinceTicked()
     {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, listed);
         TestHome home;
         addReference(home);
         BayplanRecord::Insert(completeHeader("0000000001"), "01");
@@ -2407,16 +2410,16 @@ private slots:
         frmTrans2DiskBayplanBkr t;
         QAbstractItemModel* list = t.widgets().lvBayplan->model();
         QVERIFY(list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-        home.exec("UPDATE tblHeaderBayplanBkr SET nmkapal = 'KAPAL LAIN' WHERE noaju = '0000000001'");
+        home.exec(meanwhile);
         script.answer(0);
         t.widgets().cmdProses->click();
-        QCOMPARE(script.prompts().value(1),
-                 QString("Dokumen bayplan berikut telah diubah di tempat lain sejak daftar dibaca:\r\n0000000001 / "
-                         "05-03-2026\r\nTidak ada yang ditransfer. Daftar diisi ulang; pilih lagi dokumen yang akan "
-                         "ditransfer."));
+        QCOMPARE(script.prompts().value(1), refusal);
         QCOMPARE(script.count(), 2);
         QVERIFY(!QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
-        QCOMPARE(list->index(0, 3).data().toString(), QString("KAPAL LAIN"));
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown << list->index(row, 3).data().toString();
+        QCOMPARE(shown, listed);
     }
 
     // A READY bay plan of an older database holding two cargo rows of one

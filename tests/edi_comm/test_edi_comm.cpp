@@ -152,6 +152,8 @@ private Q_SLOTS:
 
     void parseResponseFile();
     void parseStopsAtMalformedResponse();
+    void parseReadsTagsInEitherLetters_data();
+    void parseReadsTagsInEitherLetters();
 
     void bc10WritesArrivalRow();
     void bc10FindsRowByPrefixAndArrivalNumber();
@@ -367,6 +369,39 @@ void TestEdiComm::parseStopsAtMalformedResponse()
     QCOMPARE(p.errorLine, 8);
     QVERIFY2(p.error.startsWith(QStringLiteral("RESRKSP.DAT, baris 8: ")), qPrintable(p.error));
     QVERIFY(p.error.contains(QStringLiteral("20241340")));
+}
+
+void TestEdiComm::parseReadsTagsInEitherLetters_data()
+{
+    QTest::addColumn<QByteArray>("tag");  // written in small letters in the BC 1.0 answer
+    for (const char* tag : {"ENV00101", "RES00101", "RES00201", "RES00401", "RES00701"})
+        QTest::newRow(tag) << QByteArray(tag);
+}
+
+// A tag the translator wrote in small letters names its record all the
+// same: passed over, the answer would come without its envelope, its
+// arrival, its kind or its BC 1.0 number.
+void TestEdiComm::parseReadsTagsInEitherLetters()
+{
+    QFETCH(QByteArray, tag);
+    QFile f(QFINDTESTDATA("data/RESRKSP_bc10.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray golden = f.readAll();
+    // The answer after the envelope: the record before it belongs to none.
+    const qsizetype envelope = golden.indexOf("ENV00101");
+    QByteArray bytes = golden;
+    const qsizetype at = bytes.indexOf("\n" + tag, envelope - 1) + 1;
+    QVERIFY(at > 0);
+    bytes.replace(at, tag.size(), tag.toLower());
+    const ResRkspFile::Parsed want = ResRkspFile::parse(golden, QStringLiteral("RESRKSP.DAT"));
+    const ResRkspFile::Parsed p = ResRkspFile::parse(bytes, QStringLiteral("RESRKSP.DAT"));
+    QVERIFY2(p.ok(), qPrintable(p.error));
+    QCOMPARE(p.envelopes, 1);
+    QCOMPARE(p.responses.size(), 1);
+    const ArrivalResponse& r = p.responses[0];
+    const ArrivalResponse& w = want.responses[0];
+    QCOMPARE(QStringList({r.number, r.responseDate.toString(), r.responseTime, r.office, r.kind, r.nobc, r.bcDate.toString()}),
+             QStringList({w.number, w.responseDate.toString(), w.responseTime, w.office, w.kind, w.nobc, w.bcDate.toString()}));
 }
 
 // ------------------------------------------------------ the response reader

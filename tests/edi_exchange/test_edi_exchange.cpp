@@ -222,6 +222,8 @@ private Q_SLOTS:
     void loadOfAFileWithoutDocumentsSaysSo();
     void readKeepsLineEnds_data();
     void readKeepsLineEnds();
+    void readsTagsInEitherLetters_data();
+    void readsTagsInEitherLetters();
 };
 
 void TestEdiExchange::initTestCase()
@@ -1747,6 +1749,28 @@ void TestEdiExchange::loadOfAFileWithoutDocumentsSaysSo()
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
 }
 
+namespace {
+// The documents and arrival rows read, one line each, with every field the
+// reader fills, where each starts, whether it is whole, and its error.
+QStringList shownArrivalDocuments(const QList<ArrivalFlatFile::ReadDocument>& docs)
+{
+    QStringList out;
+    for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+        const ArrivalDocument& d = rd.doc;
+        out << QStringList{d.car, d.kddok, d.tgdok.toString(), d.jamdok.toString(), d.grtkapal.toString(), d.idagen,
+                           d.nmnahkoda, d.nmkapal, d.flagvoy, d.kdkpbc, d.pelbkr, d.kade, d.buritan.toString(),
+                           QString::number(rd.line), rd.complete ? QStringLiteral("whole") : QStringLiteral("cut"), rd.error}
+                   .join(u'|');
+        for (const ArrivalDocument::Row& row : d.rows)
+            out << QStringList{row.nodatang, row.novoy, row.tgtiba.toString(), row.jamtiba.toString(),
+                               row.tgjalan.toString(), row.jamjalan.toString(), row.tgdatang.toString()}
+                       .join(u'|');
+    }
+    return out;
+}
+}  // namespace
+
+
 void TestEdiExchange::readKeepsLineEnds_data()
 {
     QTest::addColumn<QByteArray>("from");  // the golden file's CR LF ...
@@ -1770,25 +1794,46 @@ void TestEdiExchange::readKeepsLineEnds()
         bytes.replace(from, to);
     if (lastLineEndCut)
         bytes.chop(1);
-    auto shown = [](const QList<ArrivalFlatFile::ReadDocument>& docs) {
-        QStringList out;
-        for (const ArrivalFlatFile::ReadDocument& rd : docs) {
-            const ArrivalDocument& d = rd.doc;
-            out << QStringList{d.car, d.kddok, d.tgdok.toString(), d.jamdok.toString(), d.grtkapal.toString(), d.idagen,
-                               d.nmnahkoda, d.nmkapal, d.flagvoy, d.kdkpbc, d.pelbkr, d.kade, d.buritan.toString(),
-                               QString::number(rd.line), rd.complete ? QStringLiteral("whole") : QStringLiteral("cut"), rd.error}
-                       .join(u'|');
-            for (const ArrivalDocument::Row& row : d.rows)
-                out << QStringList{row.nodatang, row.novoy, row.tgtiba.toString(), row.jamtiba.toString(),
-                                   row.tgjalan.toString(), row.jamjalan.toString(), row.tgdatang.toString()}
-                           .join(u'|');
-        }
-        return out;
-    };
-    const QStringList expected = shown(ArrivalFlatFile::Read(golden, QStringLiteral("in.flt")));
+    const QStringList expected = shownArrivalDocuments(ArrivalFlatFile::Read(golden, QStringLiteral("in.flt")));
     QCOMPARE(expected.size(), 5);  // two documents, three arrival rows
     QVERIFY(expected.first().endsWith(QStringLiteral("|whole|")));
-    QCOMPARE(shown(ArrivalFlatFile::Read(bytes, QStringLiteral("in.flt"))), expected);
+    QCOMPARE(shownArrivalDocuments(ArrivalFlatFile::Read(bytes, QStringLiteral("in.flt"))), expected);
+}
+
+void TestEdiExchange::readsTagsInEitherLetters_data()
+{
+    QTest::addColumn<int>("at");        // the line of the golden file changed
+    QTest::addColumn<QString>("tag");   // its new tag, or the whole line when shorter
+    QTest::addColumn<QString>("error"); // of the first document; empty: read as the golden
+    QTest::newRow("envelope") << 0 << "env00101" << "";
+    QTest::newRow("document") << 1 << "hrep0101" << "";
+    QTest::newRow("arrival row") << 5 << "Hrep0401" << "";
+    QTest::newRow("arrival time") << 6 << "hrep0501" << "";
+    QTest::newRow("stern draft") << 17 << "hrep0701" << "";
+    QTest::newRow("second envelope") << 19 << "Env00101" << "";
+    QTest::newRow("record cut to its tag") << 8 << "hrep0" << "in.flt, baris 9: baris terpotong, file tidak lengkap.";
+}
+
+// A tag another program wrote in small letters names its record all the
+// same: passed over, an envelope would merge two documents and an arrival
+// row would be lost while the load said it was done.
+void TestEdiExchange::readsTagsInEitherLetters()
+{
+    QFETCH(int, at);
+    QFETCH(QString, tag);
+    QFETCH(QString, error);
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/diskette.FLT"));
+    QList<QByteArray> lines = golden.split('\n');
+    const QByteArray was = lines.at(at);
+    lines[at] = tag.size() < 8 ? tag.toLatin1() + '\r' : tag.toLatin1() + was.mid(8);
+    const QList<ArrivalFlatFile::ReadDocument> read = ArrivalFlatFile::Read(lines.join('\n'), QStringLiteral("in.flt"));
+    if (error.isEmpty()) {
+        QCOMPARE(shownArrivalDocuments(read), shownArrivalDocuments(ArrivalFlatFile::Read(golden, QStringLiteral("in.flt"))));
+        return;
+    }
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.first().error, error);
+    QCOMPARE(read.last().error, QString());
 }
 
 QTEST_GUILESS_MAIN(TestEdiExchange)

@@ -378,6 +378,51 @@ void handBothToGateway(Installation& gateway, Installation& client, QStringList*
     *handedOver = entries(gateway.outbox());
 }
 
+// A gateway and a client that has handed its RKSP and inward manifest to
+// it, as handBothToGateway leaves them: the client is the program's
+// installation.
+struct HandedToGateway
+{
+    Installation gateway;
+    Installation client;
+    QStringList handedOver;
+    QString outbox;
+    HandedToGateway()
+    {
+        handBothToGateway(gateway, client, &handedOver);
+        outbox = gateway.outbox();
+    }
+};
+
+// The client's own queue refused its RKSP and inward manifest with these
+// notices, before writing anything.
+void clientQueueRefuses(const QString& rkspNotice, const QString& manifestNotice)
+{
+    {
+        DialogScript script;
+        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+        QCOMPARE(script.prompts(), QStringList{rkspNotice});
+    }
+    ManifestMessage::Request m;
+    m.car = kManifest;
+    const ManifestMessage::Result built = ManifestMessage::Build(m);
+    QVERIFY(!built.written && !built.handedOn);
+    QCOMPARE(built.notices.size(), 1);
+    QCOMPARE(built.notices[0].text, manifestNotice);
+}
+
+// Nothing queued at the client: both documents READY without a translator
+// reference, no message status, no file of the patterns in its folder.
+void clientQueuedNothing(Installation& client, const QStringList& patterns)
+{
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
+             QStringLiteral("01|"));
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
+    QDirIterator written(client.path(), patterns, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
+}
+
 void TestGatewayRoad::windowStates()
 {
     Installation gw;
@@ -861,40 +906,19 @@ void TestGatewayRoad::unsentDocumentToldAtClient()
 // gateway sends it.
 void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
 {
-    Installation gateway;
-    Installation client;
-    QStringList handedOver;
-    handBothToGateway(gateway, client, &handedOver);
+    HandedToGateway both;
     if (QTest::currentTestFailed())
         return;
-    const QString outbox = gateway.outbox();
+    auto& [gateway, client, handedOver, outbox] = both;
     QCOMPARE(handedOver, QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln")}));
 
-    {
-        DialogScript script;
-        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
-        QCOMPARE(script.prompts(),
-                 QStringList{QStringLiteral("RKSP ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,\r\n"
-                                            "atau outbox Gateway tidak bisa dibaca. Gateway yang membentuk dan mengirim "
-                                            "EDIFACT-nya.\r\nBentuk EDIFACT dibatalkan.")});
-    }
-    ManifestMessage::Request m;
-    m.car = kManifest;
-    const ManifestMessage::Result built = ManifestMessage::Build(m);
-    QVERIFY(!built.written && !built.handedOn);
-    QCOMPARE(built.notices.size(), 1);
-    QCOMPARE(built.notices[0].text, QStringLiteral("Manifest ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,"
-                                                   "\r\natau outbox Gateway tidak bisa dibaca. Gateway yang membentuk dan "
-                                                   "mengirim EDIFACT-nya.\r\nBentuk EDIFACT dibatalkan."));
+    const QString waiting = QStringLiteral(" ini sudah dikirim ke Gateway dan masih menunggu di outbox Gateway,\r\n"
+                                           "atau outbox Gateway tidak bisa dibaca. Gateway yang membentuk dan mengirim "
+                                           "EDIFACT-nya.\r\nBentuk EDIFACT dibatalkan.");
+    clientQueueRefuses(QStringLiteral("RKSP") + waiting, QStringLiteral("Manifest") + waiting);
 
     // Nothing queued, nothing written for the translator, the outbox as it was.
-    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
-             QStringLiteral("01|"));
-    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
-    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
-    QDirIterator flat(client.path(), {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")}, QDir::Files,
-                      QDirIterator::Subdirectories);
-    QVERIFY2(!flat.hasNext(), qPrintable(flat.hasNext() ? flat.next() : QString()));
+    clientQueuedNothing(client, {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")});
     QCOMPARE(entries(outbox), handedOver);
 }
 
@@ -905,13 +929,10 @@ void TestGatewayRoad::clientQueuesNothingWaitingAtTheGateway()
 // from the gateway.
 void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
 {
-    Installation gateway;
-    Installation client;
-    QStringList handedOver;
-    handBothToGateway(gateway, client, &handedOver);
+    HandedToGateway both;
     if (QTest::currentTestFailed())
         return;
-    const QString outbox = gateway.outbox();
+    auto& [gateway, client, handedOver, outbox] = both;
     // The files as they will land: not yet there when the queue first looks.
     QCOMPARE(handedOver.size(), 2);
     const QString aside = client.path() + QStringLiteral("/aside/");
@@ -942,12 +963,7 @@ void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
         QVERIFY(!built.notices.isEmpty());
         QVERIFY(built.notices.last().text.contains(QStringLiteral("sudah dikirim ke Gateway")));
     }
-    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
-             QStringLiteral("01|"));
-    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
-    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
-    QDirIterator queued(client.path(), {QStringLiteral("*_q.log")}, QDir::Files, QDirIterator::Subdirectories);
-    QVERIFY2(!queued.hasNext(), qPrintable(queued.hasNext() ? queued.next() : QString()));
+    clientQueuedNothing(client, {QStringLiteral("*_q.log")});
     QCOMPARE(entries(outbox), handedOver);
 }
 
@@ -957,13 +973,10 @@ void TestGatewayRoad::clientQueueLooksAgainUnderItsLock()
 // stored status guards them: a refused RKSP made READY again is queued here.
 void TestGatewayRoad::clientQueuesNothingTheGatewayTook()
 {
-    Installation gateway;
-    Installation client;
-    QStringList handedOver;
-    handBothToGateway(gateway, client, &handedOver);
+    HandedToGateway both;
     if (QTest::currentTestFailed())
         return;
-    const QString outbox = gateway.outbox();
+    auto& [gateway, client, handedOver, outbox] = both;
     gateway.use();
     QCOMPARE(ClientImport::ImportManifestFiles(outbox).size(), 1);
     QCOMPARE(ClientImport::ImportRkspFiles(outbox).size(), 1);
@@ -972,24 +985,8 @@ void TestGatewayRoad::clientQueuesNothingTheGatewayTook()
     client.use();
     const QString refused = QStringLiteral(" ini sudah dikirim ke Gateway. Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
                                            "Bentuk EDIFACT dibatalkan.");
-    {
-        DialogScript script;
-        ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
-        QCOMPARE(script.prompts(), QStringList{QStringLiteral("RKSP") + refused});
-    }
-    ManifestMessage::Request m;
-    m.car = kManifest;
-    const ManifestMessage::Result built = ManifestMessage::Build(m);
-    QVERIFY(!built.written && !built.handedOn);
-    QCOMPARE(built.notices.size(), 1);
-    QCOMPARE(built.notices[0].text, QStringLiteral("Manifest") + refused);
-    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || ifnull(snrf, '') FROM tblHeaderPKK WHERE car = ?"), {kRksp}),
-             QStringLiteral("01|"));
-    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kManifest}), QStringLiteral("01"));
-    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom")), QStringLiteral("0"));
-    QDirIterator flat(client.path(), {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")}, QDir::Files,
-                      QDirIterator::Subdirectories);
-    QVERIFY2(!flat.hasNext(), qPrintable(flat.hasNext() ? flat.next() : QString()));
+    clientQueueRefuses(QStringLiteral("RKSP") + refused, QStringLiteral("Manifest") + refused);
+    clientQueuedNothing(client, {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")});
 
     // The gateway's answers: both refused.
     GatewayStatus::ManifestLine manifest;

@@ -180,6 +180,14 @@ struct Fixture
         WindowRegistry::instance().reset();
     }
     void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
+    // The window shown and active, as the clerk has it before typing into
+    // it; false when it never became active.
+    bool shownActive()
+    {
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        return QTest::qWaitForWindowActive(w->window());
+    }
     // The manifest window's boxes, labels and buttons by their names.
     const Ui::frmManifest& ui() const { return w->widgets(); }
     void click(QWidget* label)
@@ -2288,9 +2296,7 @@ void TestManifestPosWindows::containerEntryDroppedOnlyByItsOwnClose()
 void TestManifestPosWindows::tabLeavesThePosList()
 {
     Fixture f;
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     f.openGroup();
     for (bool changing : {false, true}) {
         f.showRow(0);
@@ -2738,9 +2744,7 @@ void TestManifestPosWindows::enterFromMotherVesselGoesOnToThePorts()
     InstallKeyboardRules();
     Fixture f(QStringLiteral("00"), outward);
     f.home.exec(QStringLiteral("UPDATE %1 SET mnobl = ?").arg(outward ? "tblOutManDetil" : "tblInManDetil"), {mnobl});
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     f.click(outward ? f.ui().lblO09E : f.ui().lblI01I);
     QCOMPARE(f.ui().CmdDok->isVisible(), outward);
     QCOMPARE(f.ui().fraMaster->isVisible(), !mnobl.isEmpty());
@@ -2768,9 +2772,7 @@ void TestManifestPosWindows::typeAheadKeptInThePosBoxes()
 {
     InstallKeyboardRules();
     Fixture f;
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     f.openGroup();
     f.press(EditingButton::Edit);
     const struct { QWidget* before; QWidget* box; } boxes[] = {
@@ -2795,9 +2797,7 @@ void TestManifestPosWindows::enterFromBlDateGoesOnToTheNextField()
 {
     InstallKeyboardRules();
     Fixture f;
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     f.openGroup();
     f.press(EditingButton::Edit);
     auto* box = f.ui().txt_tgBl;
@@ -2854,9 +2854,7 @@ void TestManifestPosWindows::enterFromThePartiesGoesOnToTheCounts()
     const QString before = f.home.scalar("SELECT group_concat(quote(jmlkemas) || quote(jnkemas) || quote(bruto) || "
                                          "quote(volume) || quote(jmlcont) || quote(pjmlkemas), ',') FROM tblInManDetil")
                                .toString();
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     f.openPos(2);
     f.press(EditingButton::Edit);
     f.ui().txtAlNotify->setFocus();
@@ -2919,9 +2917,7 @@ void TestManifestPosWindows::pagesAsTheyRead()
 {
     InstallKeyboardRules();
     Fixture f;
-    f.w->show();
-    QApplication::setActiveWindow(f.w->window());
-    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    QVERIFY(f.shownActive());
     auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
     for (QWidget* listed : {static_cast<QWidget*>(f.ui().txtKdkpbc), static_cast<QWidget*>(f.ui().txtPelnext),
                             static_cast<QWidget*>(f.ui().txtdPelMuat), static_cast<QWidget*>(f.ui().txtJnKemas)})

@@ -89,6 +89,23 @@ void addTarget(TestHome& home, int n)
     }
 }
 
+// The split of the target's pos 0003 by the two pos of v30_two_pos.txt, the
+// pos as the picker chose it: its id and B/L, its rows as stored now.
+UploadRequest splitOfPos3(const DepanRules::SplitPosRow& chosen)
+{
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.posPecahId = chosen.id;
+    r.posPecahBl = chosen.nobl;
+    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    return r;
+}
+
 QStringList column(const QString& sql, const QVariantList& binds = {})
 {
     QSqlQuery q(Database::main());
@@ -1153,17 +1170,7 @@ void TestManifestUpload::splitTakesRowsStoredWithBlanksAroundThePosNumber()
     const std::optional<DepanRules::SplitPosRow> chosen = DepanRules::SplitPosOf(kTarget, QStringLiteral("0003"));
     QVERIFY(chosen);
     QCOMPARE(chosen->nobl, QStringLiteral("BL3"));
-    UploadRequest r;
-    r.method = Method::SplitPos;
-    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
-    r.carManif = kTarget;
-    r.posPecah = QStringLiteral("0003");
-    r.posPecahId = chosen->id;
-    r.posPecahBl = chosen->nobl;
-    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
-    r.now = kNow;
-    r.header = newManifest(QString()).header;
-    const UploadResult result = ImportFlatFile(r);
+    const UploadResult result = ImportFlatFile(splitOfPos3(*chosen));
     QVERIFY2(result.ok, qPrintable(result.message.text));
     QCOMPARE(column(QStringLiteral("SELECT nopos || ':' || nobl FROM tblInManDetil WHERE car = ? ORDER BY nopos, subpos"), {kTarget}),
              QStringList({"0001:BL1", "0002:BL2", "0003:BL4", "0004:BL5", "0005:HBL1", "0006:HBL2"}));
@@ -1186,17 +1193,7 @@ void TestManifestUpload::splitMovesOnlyPosNumbers()
               {kTarget});
     const std::optional<DepanRules::SplitPosRow> chosen = DepanRules::SplitPosOf(kTarget, QStringLiteral("0003"));
     QVERIFY(chosen);
-    UploadRequest r;
-    r.method = Method::SplitPos;
-    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
-    r.carManif = kTarget;
-    r.posPecah = QStringLiteral("0003");
-    r.posPecahId = chosen->id;
-    r.posPecahBl = chosen->nobl;
-    r.posPecahRows = SplitPosRows(kTarget, r.posPecah);
-    r.now = kNow;
-    r.header = newManifest(QString()).header;
-    const UploadResult result = ImportFlatFile(r);
+    const UploadResult result = ImportFlatFile(splitOfPos3(*chosen));
     QVERIFY2(result.ok, qPrintable(result.message.text));
     QCOMPARE(column(QStringLiteral("SELECT nopos || nocont FROM tblInManContainer WHERE car = ? AND nocont LIKE 'CONT%' ORDER BY id"),
                     {kTarget}),

@@ -381,6 +381,50 @@ private slots:
         QCOMPARE(read[1].error, QString());
         QCOMPARE(read[1].doc.noaju(), QStringLiteral("ABC-000002"));
     }
+
+    // A tag another program wrote in small letters names its record all the
+    // same: passed over, the envelope would merge two documents, a cargo line
+    // would be read as 0. A tag cut short is cut short in either letters.
+    void tagsInEitherLettersAreRead_data()
+    {
+        QTest::addColumn<int>("at");        // the line of the first document changed
+        QTest::addColumn<QString>("tag");   // its new tag (or the whole line, when shorter)
+        QTest::addColumn<QString>("error"); // of the first document; empty: read as written
+        QTest::newRow("envelope") << 0 << "brenv001" << "";
+        QTest::newRow("agent") << 3 << "BrNad001" << "";
+        QTest::newRow("request") << 15 << "brpoc001" << "";
+        QTest::newRow("loading block") << 23 << "brhan001" << "";
+        QTest::newRow("loading TRUCK line") << 26 << "brmea003" << "";
+        QTest::newRow("last cargo line") << 29 << "Brmea003" << "";
+        QTest::newRow("cargo line cut to its tag") << 27 << "brmea0"
+                                                   << "EDIPPKB.FLT, baris 28: baris terpotong, file tidak lengkap.";
+    }
+    void tagsInEitherLettersAreRead()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, tag);
+        QFETCH(QString, error);
+        PpkbDocument first = document();
+        first.cargo[5][2] = QStringLiteral("7");  // loading M3 by truck: line 27
+        PpkbDocument second = document();
+        second.header["noaju"] = QStringLiteral("ABC-000002");
+        QStringList lines = PpkbFlatFile::Lines(Variant::Transfer, first, "PORTEDI01");
+        QCOMPARE(lines.size(), 30);
+        const QStringList asWritten = lines;
+        lines[at] = tag.size() < 8 ? tag : tag + lines[at].mid(8);
+        lines << PpkbFlatFile::Lines(Variant::Transfer, second, "PORTEDI01");
+        const QList<PpkbFlatFile::ReadDocument> read = PpkbFlatFile::Read(PpkbFlatFile::Encode(lines), "EDIPPKB.FLT");
+        const QList<PpkbFlatFile::ReadDocument> want = PpkbFlatFile::Read(PpkbFlatFile::Encode(asWritten), "EDIPPKB.FLT");
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].error, error);
+        if (error.isEmpty()) {
+            QCOMPARE(read[0].doc.header, want[0].doc.header);
+            QVERIFY(read[0].doc.cargo == want[0].doc.cargo);
+            QCOMPARE(read[0].doc.cargo[5][2].toDouble(), 7.0);
+        }
+        QCOMPARE(read[1].error, QString());
+        QCOMPARE(read[1].doc.noaju(), QStringLiteral("ABC-000002"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPpkbFlatFile)

@@ -230,6 +230,8 @@ private slots:
     void followUpTakesTheCounterAsItStandsWhenMade();
     void fieldRules_data();
     void fieldRules();
+    void seaRulesReadTheStoredKind_data();
+    void seaRulesReadTheStoredKind();
     void hatchTotalsFollowTheBoxes();
     void cancelledLookupEmptiesTheBox();
     void serviceRequestTimes();
@@ -938,6 +940,66 @@ void TestPpkbWindow::fieldRules()
     script.clear();
     typeAndLeave(w.widgets().*box, "zz");
     QVERIFY(messages(script).isEmpty());
+}
+
+// Another installation or an older database stored the kind and movement in
+// other letters or with blanks around them: the sea rules and the display
+// read them as the words they are, and the window shows them as stored.
+void TestPpkbWindow::seaRulesReadTheStoredKind_data()
+{
+    QTest::addColumn<QString>("jnsppkb");
+    QTest::addColumn<QString>("jnsgerak");
+    QTest::addColumn<PpkbBox>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString mustBeSea = QStringLiteral("Untuk PPKB Awal Kedatangan posisi kapal harus L A U T.");
+    const QString notSea = QStringLiteral("Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T.");
+    const PpkbBox position(&Ui::frmPPKBD::txtPosisiKapal);
+    const PpkbBox location(&Ui::frmPPKBD::txtLokasi);
+    const PpkbBox destination(&Ui::frmPPKBD::txtTujuan);
+    QTest::newRow("as written") << "Dokumen Awal" << "Kedatangan" << position << "DERMAGA A" << mustBeSea;
+    QTest::newRow("initial arrival in small letters") << "dokumen awal" << "kedatangan" << position << "DERMAGA A"
+                                                      << mustBeSea;
+    QTest::newRow("initial arrival with blanks, at sea") << " Dokumen Awal " << "KEDATANGAN " << position << "L A U T"
+                                                         << "";
+    QTest::newRow("follow-up in small letters, location at sea") << "perubahan " << "kedatangan" << location
+                                                                 << "L A U T" << notSea;
+    QTest::newRow("departure in capitals, destination a quay")
+        << "DOKUMEN AWAL" << " keberangkatan" << destination << "DERMAGA B"
+        << "Untuk PPKB keberangkatan tujuan harus L A U T.";
+    QTest::newRow("arrival with blanks, destination at sea")
+        << "Perubahan" << " Kedatangan " << destination << "L A U T" << "Untuk PPKB kedatangan tujuan tidak boleh L A U T.";
+    QTest::newRow("another word is no movement") << "Dokumen Awal" << "Kedatangan Kapal" << destination << "L A U T"
+                                                 << "";
+}
+
+void TestPpkbWindow::seaRulesReadTheStoredKind()
+{
+    QFETCH(QString, jnsppkb);
+    QFETCH(QString, jnsgerak);
+    QFETCH(PpkbBox, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "00", "noeksppkb = 'P00001'");
+    h.exec("UPDATE tblHeaderPPKB SET jnsppkb = ?, jnsgerak = ?", {jnsppkb, jnsgerak});
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    // Shown in their own letters (the blanks around them aside).
+    QCOMPARE(text(ui.cboJnsPPKB).trimmed(), jnsppkb.trimmed());
+    QCOMPARE(text(ui.cboJnsGerakan).trimmed(), jnsgerak.trimmed());
+    // The earlier number is not shown for an initial document, in any form.
+    const bool initial = jnsppkb.trimmed().compare(QStringLiteral("Dokumen Awal"), Qt::CaseInsensitive) == 0;
+    QCOMPARE(text(ui.lblEksNoPPKB), initial ? QString() : QStringLiteral("P00001"));
+    DialogScript script;
+    nav(&w, EditButton);
+    QVERIFY(w.entering());
+    script.clear();
+    typeAndLeave(ui.*box, typed);
+    QCOMPARE(messages(script), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(text(ui.*box), message.isEmpty() ? typed : QString());
+    QCOMPARE(h.scalar("SELECT jnsppkb || '|' || jnsgerak FROM tblHeaderPPKB").toString(), jnsppkb + u'|' + jnsgerak);
 }
 
 void TestPpkbWindow::hatchTotalsFollowTheBoxes()

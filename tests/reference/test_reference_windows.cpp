@@ -111,6 +111,41 @@ void login(TestHome& home, const QString& installation, const QString& user)
     LogInAs(user);
 }
 
+// Agent AG1 "PT AGEN SATU" logged in at its own installation.
+void loginAsAgentOne(TestHome& home)
+{
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+}
+
+// "QAV", who sees every agent, logged in at AG1's installation; agents AG1
+// "PT SATU" and AG2 "PT DUA".
+void loginAsQavWithTwoAgents(TestHome& home)
+{
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+}
+
+// "Ubah", the owner typed, "Simpan" answered with the first button.
+void changeShipOwner(frmKapal& w, DialogScript& script, const QString& owner)
+{
+    nav(&w, KapalButton::Edit)->click();
+    type(w.widgets().txtNamaPem, owner);
+    script.answer(0);
+    nav(&w, KapalButton::Save)->click();
+}
+
+// The aircraft search with the line of the register number chosen in it.
+void findAircraft(frmPesawat& w, DialogScript& script, const QString& reg)
+{
+    script.act([reg](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(reg));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, PesawatButton::Find)->click();
+}
+
 // A window closed while a row is entered asks before it drops the entry:
 // "Tidak" (Enter) keeps it open with the entry, "Ya" drops it and closes.
 template <class Window, class Button>
@@ -290,8 +325,7 @@ void TestReferenceWindows::initTestCase()
 void TestReferenceWindows::shipMaster()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    loginAsAgentOne(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, jnskapal, stskapal, flag) "
                              "VALUES ('AG1','K1','KM ALFA','PT A',100,'01','2','SG')"));
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('ZZZ','K9','KM LAIN')"));
@@ -444,8 +478,7 @@ void TestReferenceWindows::shipMaster()
 void TestReferenceWindows::shipMasterKeepsWhatItCannotShow()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    loginAsAgentOne(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
                              "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
                              "('AG1','k1','km alfa panjang sekali melebihi tiga puluh lima','pt a ',1234.5678,0.125,"
@@ -493,8 +526,7 @@ void TestReferenceWindows::shipMasterKeepsWhatItCannotShow()
 void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    loginAsAgentOne(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
                              "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
                              "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID')"));
@@ -516,11 +548,8 @@ void TestReferenceWindows::shipMasterRefusesARowChangedMeanwhile()
     nav(&w, KapalButton::Cancel)->click();
     QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM ALFA BARU"));
     QCOMPARE(ui.txtGrtkapal->text(), QStringLiteral("250.00"));
-    nav(&w, KapalButton::Edit)->click();
-    type(ui.txtNamaPem, QStringLiteral("PT B"));
     script.clear();
-    script.answer(0);
-    nav(&w, KapalButton::Save)->click();
+    changeShipOwner(w, script, QStringLiteral("PT B"));
     QVERIFY2(!nav(&w, KapalButton::Save)->isEnabled(), qPrintable(script.prompts().join(u'|')));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || pemilikkapal || '/' || grtkapal FROM tblKapal")).toString(),
              QStringLiteral("KM ALFA BARU/PT B/250.0"));
@@ -642,12 +671,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
         const auto& ui = w.widgets();
         const auto find = [&](const QString& reg) {
             script.clear();
-            script.act([reg](QObject* window) {
-                auto* list = qobject_cast<frmListView*>(window);
-                QVERIFY(list && list->selectKey(reg));
-                list->Keynya = list->currentText(0);
-            });
-            nav(&w, PesawatButton::Find)->click();
+            findAircraft(w, script, reg);
         };
         for (const auto& [reg, elsewhere, after, shown] :
              {std::tuple{"PK2", "DELETE FROM tblKapal WHERE regkapal = 'PK2'; INSERT INTO tblKapal (kdagen, regkapal, "
@@ -682,8 +706,7 @@ void TestReferenceWindows::rowChangedElsewhereIsNotDeleted()
 void TestReferenceWindows::shipPickedIsTheLineChosen()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    loginAsQavWithTwoAgents(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
                              "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag) VALUES "
                              "('AG1','K1','KM ALFA','PT A',100,50,3,4,900,'1','1','1','1','ID'), "
@@ -705,10 +728,7 @@ void TestReferenceWindows::shipPickedIsTheLineChosen()
     nav(&w, KapalButton::List)->click();
     QCOMPARE(ui.txtNmkapal->text(), QStringLiteral("KM BETA"));
     QCOMPARE(ui.txtKode->text(), QStringLiteral("AG2"));
-    nav(&w, KapalButton::Edit)->click();
-    type(ui.txtNamaPem, QStringLiteral("PT B BARU"));
-    script.answer(0);
-    nav(&w, KapalButton::Save)->click();
+    changeShipOwner(w, script, QStringLiteral("PT B BARU"));
     QVERIFY(!nav(&w, KapalButton::Save)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || '/' || nmkapal || '/' || pemilikkapal, ',') FROM "
                                         "(SELECT * FROM tblKapal ORDER BY rowid)")).toString(),
@@ -745,8 +765,7 @@ void TestReferenceWindows::shipMasterRights()
 void TestReferenceWindows::shipAndAircraftOfTheirAgentStoredWithBlanks()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    loginAsAgentOne(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
                              "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
                              "(' ag1 ','K1','KM ALFA','PT A',10,20,3,4,50,'1','2','1','1','ID','00'), "
@@ -757,11 +776,8 @@ void TestReferenceWindows::shipAndAircraftOfTheirAgentStoredWithBlanks()
         const auto& ui = w.widgets();
         QCOMPARE(ui.txtRegkapal->text(), QStringLiteral("K1"));
         QCOMPARE(ui.lblNmAgen->text(), QStringLiteral("PT AGEN SATU"));
-        nav(&w, KapalButton::Edit)->click();
-        QCOMPARE(script.prompts(), QStringList());
-        type(ui.txtNamaPem, QStringLiteral("PT C"));
-        script.answer(0);
-        nav(&w, KapalButton::Save)->click();
+        // "Ubah" asks nothing: the save's question is the only one.
+        changeShipOwner(w, script, QStringLiteral("PT C"));
         QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
         QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '|' || pemilikkapal FROM tblKapal WHERE regkapal = 'K1'"))
                      .toString(),
@@ -774,12 +790,7 @@ void TestReferenceWindows::shipAndAircraftOfTheirAgentStoredWithBlanks()
     script.clear();
     frmPesawat w;
     const auto& ui = w.widgets();
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("K1")));
-        list->Keynya = list->currentText(0);
-    });
-    nav(&w, PesawatButton::Find)->click();
+    findAircraft(w, script, QStringLiteral("K1"));
     nav(&w, PesawatButton::Edit)->click();
     QVERIFY(nav(&w, PesawatButton::Save)->isEnabled());
     type(ui.txtFlag, QStringLiteral("SG"));
@@ -2104,12 +2115,7 @@ void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
     frmPesawat w;
     const auto& ui = w.widgets();
     // The aircraft the search shows: of the two lines alike, the last stored.
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("PK1")));
-        list->Keynya = list->currentText(0);
-    });
-    nav(&w, PesawatButton::Find)->click();
+    findAircraft(w, script, QStringLiteral("PK1"));
     QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
     QCOMPARE(ui.txtHanPesawat->text(), QStringLiteral("JAS"));
     nav(&w, PesawatButton::Edit)->click();
@@ -2164,12 +2170,7 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
     DialogScript script;
     frmPesawat w;
     const auto& ui = w.widgets();
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
-        list->Keynya = list->currentText(0);
-    });
-    nav(&w, PesawatButton::Find)->click();
+    findAircraft(w, script, QStringLiteral("PK2"));
     QCOMPARE(ui.txtRegPesawat->text(), QStringLiteral("PK2"));
     QCOMPARE(ui.txtNmPesawat->text(), QStringLiteral("LION"));
     QCOMPARE(ui.txtKdAgen->text(), QStringLiteral("AG2"));
@@ -2203,12 +2204,7 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
     nav(&w, PesawatButton::Delete)->click();
     QCOMPARE(home.scalar(rows).toString(), QStringLiteral("AG2PK2LIONJASSG"));
     // LION shown again, then the line of an aircraft gone meanwhile.
-    script.act([](QObject* window) {
-        auto* list = qobject_cast<frmListView*>(window);
-        QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
-        list->Keynya = list->currentText(0);
-    });
-    nav(&w, PesawatButton::Find)->click();
+    findAircraft(w, script, QStringLiteral("PK2"));
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
                              "('AG1','PK3','BATIK','GAPURA','ID')"));
     pickGone(QStringLiteral("PK3"));
@@ -2229,8 +2225,7 @@ void TestReferenceWindows::aircraftSearchFillsTheBoxes()
 void TestReferenceWindows::aircraftActsOnTheLineChosen()
 {
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG2','PT DUA')"));
+    loginAsQavWithTwoAgents(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
                              "('AG1','PK7','LION','JAS','ID'), ('AG1','PK7','CITILINK','JAS','MY'), "
                              "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK1','GARUDA ','JAS','SG')"));
@@ -2996,8 +2991,7 @@ void TestReferenceWindows::shipMasterChecksMeasuresAsShown()
     QFETCH(QString, grt);
     QFETCH(QString, refusal);
     TestHome home;
-    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    loginAsAgentOne(home);
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, haluan, "
                              "buritan, dwtkapal, jnskapal, stskapal, jnsplyr, stsplyr, flag, isfree) VALUES "
                              "('AG1','K1','KM ALFA','PT A',%1,50,3,4,900,'1','1','1','1','ID','00')")
@@ -3006,11 +3000,7 @@ void TestReferenceWindows::shipMasterChecksMeasuresAsShown()
     const QString grtStored = home.scalar(QStringLiteral("SELECT quote(grtkapal) FROM tblKapal")).toString();
     DialogScript script;
     frmKapal w;
-    const auto& ui = w.widgets();
-    nav(&w, KapalButton::Edit)->click();
-    type(ui.txtNamaPem, QStringLiteral("PT B"));
-    script.answer(0);
-    nav(&w, KapalButton::Save)->click();
+    changeShipOwner(w, script, QStringLiteral("PT B"));
     if (refusal.isEmpty()) {
         QCOMPARE(script.prompts(), QStringList{"Anda yakin menyimpan data ini ?"});
         QCOMPARE(home.scalar(row).toString(), grtStored + QStringLiteral("/PT B"));

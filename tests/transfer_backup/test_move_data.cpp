@@ -51,6 +51,22 @@ QString makeOlderDatabase(TestHome& home)
     return file;
 }
 
+// Runs statements in the older database, as its installation left them.
+void changeOlder(const QString& older, std::initializer_list<const char*> statements)
+{
+    QString failed;
+    {
+        QSqlDatabase db = Database::openFile(older, "older_change");
+        QSqlQuery q(db);
+        for (const char* sql : statements)
+            if (failed.isEmpty() && !q.exec(QLatin1String(sql)))
+                failed = QLatin1String(sql) + QStringLiteral(": ") + q.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_change");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
 MoveData::TableResult resultOf(const QList<MoveData::TableResult>& all, const QString& table)
 {
     for (const auto& r : all)
@@ -153,16 +169,9 @@ void TestMoveData::rowRefusedByARuleIsLeftOutAndTold()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_rules");
-        QSqlQuery q(db);
-        for (const char* sql : {"CREATE TABLE lepas AS SELECT * FROM tblDetilPKK", "DROP TABLE tblDetilPKK",
-                                "CREATE TABLE tblDetilPKK AS SELECT * FROM lepas", "DROP TABLE lepas",
-                                "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('OLD1', NULL, 'V9')"})
-            QVERIFY2(q.exec(QLatin1String(sql)), sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_rules");
+    changeOlder(older, {"CREATE TABLE lepas AS SELECT * FROM tblDetilPKK", "DROP TABLE tblDetilPKK",
+                         "CREATE TABLE tblDetilPKK AS SELECT * FROM lepas", "DROP TABLE lepas",
+                         "INSERT INTO tblDetilPKK (car, nodatang, novoy) VALUES ('OLD1', NULL, 'V9')"});
     const auto r = MoveData::move(older, MoveData::tables(1));
     QCOMPARE(MoveData::report(r), QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
                                           "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati, "
@@ -180,16 +189,9 @@ void TestMoveData::equalRowsOfTheOlderTableAllArrive()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_equal");
-        QSqlQuery q(db);
-        for (const char* sql : {"INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
-                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
-                                "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, kolomlama) VALUES ('AG1', 'REG2', 'DUA', 'y')"})
-            QVERIFY2(q.exec(QLatin1String(sql)), sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_equal");
+    changeOlder(older, {"INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                         "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                         "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, kolomlama) VALUES ('AG1', 'REG2', 'DUA', 'y')"});
 
     const auto first = MoveData::move(older, {"tblDetilInv", "tblKapal"});
     QCOMPARE(MoveData::report(first), QString("tblDetilInv: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
@@ -286,13 +288,7 @@ void TestMoveData::shipHeldHereKeepsItsOneRow()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_ship");
-        QSqlQuery q(db);
-        QVERIFY(q.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'REG1', 'SATU LAIN')"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_ship");
+    changeOlder(older, {"INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'REG1', 'SATU LAIN')"});
     home.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('ag1', 'reg1', 'SATU BARU', '02')");
     const QStringList held = rows(home.db(), "tblKapal");
 
@@ -375,15 +371,9 @@ void TestMoveData::textsStoredAsBytesMoveAsTexts()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_edit");
-        QSqlQuery q(db);
-        QVERIFY(q.exec("UPDATE tblHeaderPKK SET car = CAST(car AS BLOB), nmkapal = CAST(nmkapal AS BLOB)"));
-        QVERIFY(q.exec("UPDATE tblHeaderPKK SET nmkapal = X'4B4150414C20C9' WHERE car = CAST('OLD2' AS BLOB)"));
-        QVERIFY(q.exec("UPDATE tblDetilPKK SET car = CAST(car AS BLOB), nodatang = CAST(nodatang AS BLOB)"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_edit");
+    changeOlder(older, {"UPDATE tblHeaderPKK SET car = CAST(car AS BLOB), nmkapal = CAST(nmkapal AS BLOB)",
+                         "UPDATE tblHeaderPKK SET nmkapal = X'4B4150414C20C9' WHERE car = CAST('OLD2' AS BLOB)",
+                         "UPDATE tblDetilPKK SET car = CAST(car AS BLOB), nodatang = CAST(nodatang AS BLOB)"});
     addDocument(home, "OLD1", "000001", "781", "01");
     const QStringList here = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
     const auto moved = MoveData::move(older, MoveData::tables(0));
@@ -409,19 +399,12 @@ void TestMoveData::rowsHeldWithoutTheirHeaderKeepTheDocument()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_orphans");
-        QSqlQuery q(db);
-        for (const char* sql : {"INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')",
-                                "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
-                                "VALUES ('X', '01', '0001', '0000', '0000', 12.5)",
-                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
-                                "INSERT INTO tblHeaderPPKB (noaju) VALUES ('AG1-000001')",
-                                "INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('AG1-000001', 1, 'LAMA')"})
-            QVERIFY2(q.exec(QLatin1String(sql)), sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_orphans");
+    changeOlder(older, {"INSERT INTO tblInManHeader (car, status) VALUES ('X', '00')",
+                         "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
+                         "VALUES ('X', '01', '0001', '0000', '0000', 12.5)",
+                         "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1', 1, 'LABUH', 500)",
+                         "INSERT INTO tblHeaderPPKB (noaju) VALUES ('AG1-000001')",
+                         "INSERT INTO tblDetilPPKB (noaju, id_rec, satuan) VALUES ('AG1-000001', 1, 'LAMA')"});
     home.exec("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, bruto) "
               "VALUES ('x', '01', '0001', '0000', '0000', 99)");
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD2', 'B9')");
@@ -449,16 +432,9 @@ void TestMoveData::documentHeldUnderBlanksTakesNoOlderRows()
 {
     TestHome home;
     const QString older = makeOlderDatabase(home);
-    {
-        QSqlDatabase db = Database::openFile(older, "older_blanks");
-        QSqlQuery q(db);
-        for (const char* sql : {"INSERT INTO tblInManHeader (car, status) VALUES ('M1', '00')",
-                                "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES ('M1', '01', '0001', '0000', '0000')",
-                                "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1 ', 1, 'LABUH', 500)"})
-            QVERIFY2(q.exec(QLatin1String(sql)), sql);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("older_blanks");
+    changeOlder(older, {"INSERT INTO tblInManHeader (car, status) VALUES ('M1', '00')",
+                         "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES ('M1', '01', '0001', '0000', '0000')",
+                         "INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, JumUang) VALUES ('N1 ', 1, 'LABUH', 500)"});
     home.exec("INSERT INTO tblHeaderPKK (car, noaju, kddok, status) VALUES (' old1', '000001', '781', '00')");
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES (' old1', '000001')");
     home.exec("INSERT INTO tblInManHeader (car, status) VALUES ('M1  ', '00')");

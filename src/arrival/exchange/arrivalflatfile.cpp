@@ -834,7 +834,10 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
     for (int i = 0; i < lines.size(); ++i) {
         const int n = i + 1;
         const QStringView line = lines.at(i);
-        const QStringView tag = line.left(8);
+        // The tag in either letters: a "hrep0401" passed over as a line of
+        // another kind would bring its document in without that arrival.
+        const QString tagText = line.left(8).toString().toUpper();
+        const QStringView tag = tagText;
         if (tag == QLatin1String("ENV00101")) {
             if (cur)
                 cur->complete = cur->complete && !rowOpen;
@@ -859,7 +862,8 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
         // is a cut record, not another kind of line to pass over; so is any
         // last line without its line end.
         const bool cutName = cur && !known && !line.trimmed().isEmpty() && line.size() < 8
-            && std::any_of(std::begin(tags), std::end(tags), [&line](QLatin1String t) { return t.startsWith(line); });
+            && std::any_of(std::begin(tags), std::end(tags),
+                           [&line](QLatin1String t) { return t.startsWith(line, Qt::CaseInsensitive); });
         const bool cutLast = cur && i == lines.size() - 1 && cutShort && !line.trimmed().isEmpty()
             && line.trimmed() != QStringView(u"\x1a");
         if (!known && !cutName && !cutLast)

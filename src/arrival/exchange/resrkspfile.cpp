@@ -99,7 +99,9 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
         for (int cr = 0; cr < 2 && line.endsWith(u'\r'); ++cr)
             line.chop(1);
         const int lineNo = i + 1;
-        const QString tag = line.left(8);
+        // The tag in either letters: a "res00701" passed over would tell a
+        // BC 1.0 answer without its number.
+        const QString tag = line.left(8).toUpper();
         if (tag == QLatin1String("ENV00101")) {
             close(lineNo);
             current = ArrivalResponse();

@@ -430,10 +430,10 @@ private:
 
     // The pos of an HS row: the HS window stores a pos's codes under its
     // numbers without the blanks around them, and a pos an older database
-    // stored as "0002 " is found so (ManifestRows::posNumberKey).
+    // stored as "0002 " is found so (ManifestRows::posNumberText).
     static QString hsKey(const QVariant& kdgrup, const QVariant& nopos, const QVariant& subpos, const QVariant& subsubpos)
     {
-        return QStringList{str(kdgrup).toUpper(), ManifestRows::posNumberKey(str(nopos)), str(subpos).trimmed(),
+        return QStringList{str(kdgrup).toUpper(), ManifestRows::posNumberText(str(nopos)), str(subpos).trimmed(),
                            str(subsubpos).trimmed()}
             .join(QChar(31));
     }
@@ -504,7 +504,7 @@ QVariantList DetailForm::row(const QSqlRecord& r)
                                              "AND trim(ifnull(subpos,'')) = ? COLLATE NOCASE "
                                              "AND trim(ifnull(subsubpos,'')) = ? COLLATE NOCASE ORDER BY rowid")
                                   .arg(in.tables.hs));
-            const QString number = ManifestRows::posNumberKey(nopos);
+            const QString number = ManifestRows::posNumberText(nopos);
             run(*hs, {v(r, "car"), v(r, "kdgrup"), number, number, number, subpos.trimmed(), subsubpos.trimmed()});
             while (hs->next())
                 goods += str(hs->value(0)) + u' ' + str(hs->value(1)).remove(LF) + LF;

@@ -99,8 +99,6 @@ QVariantList ManifestRows::posKeyBinds(const ManifestPosKey& k)
     return {k.car, k.kdgrup, posNumberBind(k.nopos), subNumberBind(k.subpos), subNumberBind(k.subsubpos)};
 }
 
-QString ManifestRows::posNumberKey(const QString& nopos) { return posNumberText(nopos); }
-
 QString ManifestRows::posNumberText(const QString& number)
 {
     const QString t = number.trimmed();

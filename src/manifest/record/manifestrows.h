@@ -61,21 +61,18 @@ ListStatement groupList(const ManifestTables& tables, const QString& car, const 
 // The containers of a pos (posKeyIs).
 ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
 
-// A pos's number as its HS and document rows hold it: the HS and documents
-// windows store them under the pos's numbers without the blanks around
-// them, while an older database or another installation stores the pos
-// (and its containers, and rows it wrote itself) with them ("0002 "). A pos
-// number of blanks only, or none, stays as stored: trimmed, it would name
-// the recap rows.
-QString posNumberKey(const QString& nopos);
-// A pos, sub-pos or sub-sub-pos number as every file and print lays it out
-// (the message, the manifest text file, the gateway's client file, the
-// consolidation files, the printed pos): without the blanks around it, so
-// that " 0001" and "0002 " take their columns as "0001" and "0002" and are
-// never cut to " 000". A number of blanks only stays as stored.
+// A pos, sub-pos or sub-sub-pos number without the blanks around it: as
+// every file and print lays it out (the message, the manifest text file, the
+// gateway's client file, the consolidation files, the printed pos), so that
+// " 0001" and "0002 " take their columns as "0001" and "0002" and are never
+// cut to " 000"; and as the HS and documents windows store a pos's rows,
+// while an older database or another installation stores the pos (and its
+// containers, and rows it wrote itself) with them ("0002 "). A number of
+// blanks only, or none, stays as stored: trimmed, it would name the recap
+// rows.
 QString posNumberText(const QString& number);
 // The SQL condition that a pos number column (the HS table's "pos") names
-// the pos number given as posNumberKey takes it, blanks around either aside;
+// the pos number given as posNumberText takes it, blanks around either aside;
 // one bound value, posNumberBind(nopos).
 QString posNumberIs(const QString& column, const QVariant& nopos);
 QVariant posNumberBind(const QVariant& nopos);

@@ -157,8 +157,9 @@ void frmPPKBD::ShowPPKB()
     ui->txtNoaju->setText(noaju.size() > 4 && noaju.at(3) == u'-' ? noaju.mid(4) : noaju.right(6));
     ui->lblKdagen->setText(noaju.left(3) + QStringLiteral(" -"));
     ui->lblNoPPKB->setText(t("noppkb"));
-    ui->lblEksNoPPKB->setText(ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal") ? QString()
-                                                                                         : t("noeksppkb"));
+    ui->lblEksNoPPKB->setText(PpkbNumbering::IsStoredWord(ui->cboJnsPPKB->currentText(), QLatin1String("Dokumen Awal"))
+                                  ? QString()
+                                  : t("noeksppkb"));
     ui->cboJnsGerakan->setEditText(t("jnsgerak"));
     ui->lblTgEntry->setText(t("tgentry"));
     ui->lblJamEntry->setText(t("jamentry"));

@@ -580,8 +580,11 @@ void frmPPKBD::berthLeft(QLineEdit* b)
     if (b->text().isEmpty())
         return;
     const QString text = b->text().trimmed();
-    const bool initialArrival = ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal")
-                                && ui->cboJnsGerakan->currentText() == QLatin1String("Kedatangan");
+    // The kind and movement as shown are stored texts: another installation's
+    // "KEDATANGAN " is an arrival all the same.
+    const QString movement = ui->cboJnsGerakan->currentText();
+    const bool initialArrival = PpkbNumbering::IsStoredWord(ui->cboJnsPPKB->currentText(), QLatin1String("Dokumen Awal"))
+                                && PpkbNumbering::IsStoredWord(movement, QLatin1String("Kedatangan"));
     const bool sea = text == kSea || text == QLatin1String("LAUT");
     QString message;
     int icon = 2;
@@ -595,10 +598,10 @@ void frmPPKBD::berthLeft(QLineEdit* b)
         else if (!initialArrival && sea)
             message = QStringLiteral("Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T.");
     } else {
-        const QString movement = ui->cboJnsGerakan->currentText();
-        if (movement == QLatin1String("Keberangkatan") && !ui->txtLokasi->text().trimmed().isEmpty() && text != kSea)
+        if (PpkbNumbering::IsStoredWord(movement, QLatin1String("Keberangkatan")) && !ui->txtLokasi->text().trimmed().isEmpty()
+            && text != kSea)
             message = QStringLiteral("Untuk PPKB keberangkatan tujuan harus L A U T.");
-        else if (movement == QLatin1String("Kedatangan") && text == kSea)
+        else if (PpkbNumbering::IsStoredWord(movement, QLatin1String("Kedatangan")) && text == kSea)
             message = QStringLiteral("Untuk PPKB kedatangan tujuan tidak boleh L A U T.");
     }
     if (message.isEmpty())

@@ -576,13 +576,17 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
         QStringView line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QStringView tag = line.left(8);
+        // The tag in either letters: a "brmea003" passed over as a line of
+        // another kind would lose its numbers while the restore said it was
+        // done.
+        const QString tagText = line.left(8).toString().toUpper();
+        const QStringView tag = tagText;
         const qsizetype kind = known.indexOf(tag);
         if (kind < 0) {
             // A record cut to the first letters of its tag is a line cut
             // short, not a line of another kind: passed over, its numbers
             // would be missing from the document.
-            if (IsCutTag(line, known) && cur && !skipping && !complete) {
+            if (IsCutTag(line.toString().toUpper(), known) && cur && !skipping && !complete) {
                 cur->error = QStringLiteral("%1, baris %2: baris terpotong, file tidak lengkap.").arg(fileName).arg(n);
                 skipping = true;
             }

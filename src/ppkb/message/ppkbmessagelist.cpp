@@ -4,6 +4,7 @@
 #include "arrival/lists/listcelltext.h"
 #include "common/data/lookups.h"
 #include "platform/database.h"
+#include "ppkb/record/ppkbnumbering.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -72,7 +73,7 @@ const char* const kAllColumns = "noaju, tgentry, jnsppkb, jnsgerak, nmkapal, nop
 // document, the status as its word.
 QStringList shownAll(QStringList r)
 {
-    if (r[2] == QLatin1String("Dokumen Awal"))
+    if (PpkbNumbering::IsStoredWord(r[2], QLatin1String("Dokumen Awal")))
         r[6].clear();
     r[7] = PpkbMessageList::GetStatusText(r[7]);
     return r;

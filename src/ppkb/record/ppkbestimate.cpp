@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "ppkb/record/ppkbberths.h"
 #include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbnumbering.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ qint16 PpkbEstimate::StayDays(const QString& date1, const QString& time1, const 
 
 bool PpkbEstimate::IsExtension(const QString& kind)
 {
-    return kind.trimmed().compare(QLatin1String("Perpanjangan"), Qt::CaseInsensitive) == 0;
+    return PpkbNumbering::IsStoredWord(kind, QLatin1String("Perpanjangan"));
 }
 
 double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)

@@ -105,7 +105,7 @@ QString PpkbNumbering::KodeJenisOfStored(const QString& kind, const QString& mov
 {
     auto word = [](const QString& text, std::initializer_list<const char*> words) {
         for (const char* w : words)
-            if (text.trimmed().compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            if (IsStoredWord(text, QLatin1String(w)))
                 return QString::fromLatin1(w);
         return QString();
     };
@@ -116,6 +116,11 @@ QString PpkbNumbering::KodeJenisOfStored(const QString& kind, const QString& mov
     if (k.isEmpty() || m.isEmpty())
         return QString();
     return GetKodeJenisPPKB(k, m);
+}
+
+bool PpkbNumbering::IsStoredWord(const QString& stored, QLatin1String word)
+{
+    return QStringView(stored).trimmed().compare(word, Qt::CaseInsensitive) == 0;
 }
 
 void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& movement)

@@ -34,6 +34,10 @@ public:
     // arrival); empty when either is none of the words (Null, empty, another
     // word), where GetKodeJenisPPKB would guess a cancellation or departure.
     static QString KodeJenisOfStored(const QString& kind, const QString& movement);
+    // Whether a document kind or movement as stored is the word: trimmed, in
+    // any letter case, as another installation or an older database stores
+    // it (" dokumen awal", "KEDATANGAN "). The stored text itself is kept.
+    static bool IsStoredWord(const QString& stored, QLatin1String word);
     // Kind and movement of a follow-up code; both empty for an unknown code.
     static void KindOfCode(const QString& code, QString& kind, QString& movement);
 
