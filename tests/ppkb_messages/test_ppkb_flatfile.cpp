@@ -186,6 +186,8 @@ private slots:
             QCOMPARE(PpkbFlatFile::NumberField(QString::fromLatin1(n.noaju)), QString::fromLatin1(n.columns));
             QCOMPARE(PpkbFlatFile::NumberOfField(QString::fromLatin1(n.columns)), QString::fromLatin1(n.noaju));
         }
+        // Blanks another installation stored around the number are no part of it.
+        QCOMPARE(PpkbFlatFile::NumberField(QStringLiteral(" ABC-000123 ")), QStringLiteral("ABC000123"));
         // One that would lose more than its hyphen is refused.
         for (const char* bad : {"ABCD-000123", "ABCD000123"})
             QVERIFY(refusal([&] { PpkbFlatFile::NumberField(QString::fromLatin1(bad), "PPKB X, nomor aju"); })

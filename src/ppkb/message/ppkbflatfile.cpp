@@ -270,8 +270,12 @@ QString PpkbFlatFile::PadZero(const QString& t, int width, const QString& field)
     return QString(width - t.size(), u'0') + t;
 }
 
-QString PpkbFlatFile::NumberField(const QString& noaju, const QString& field)
+QString PpkbFlatFile::NumberField(const QString& stored, const QString& field)
 {
+    // Blanks another installation stored around the number are no part of
+    // it (the window shows it without them, and a number that differs only
+    // by them is the same number): the port gets the number itself.
+    const QString noaju = stored.trimmed();
     // The number is the agent code, "-" and six digits: its first three and
     // last six characters leave out the hyphen. A longer number would lose
     // more than the hyphen, another number in its place.
