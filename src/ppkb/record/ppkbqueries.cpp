@@ -88,6 +88,14 @@ std::optional<QString> storedStatus(const QString& noaju)
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
+std::optional<QSqlRecord> storedHeader(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent, qint64 row)
 {
     QSqlQuery q = Database::exec(
