@@ -219,6 +219,8 @@ private slots:
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
     void bc10PickerTakesTheArrivalOfTheLineChosen();
+    void bc10OfACarStoredWithBlanks_data();
+    void bc10OfACarStoredWithBlanks();
     void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpSkipsANumberHeld();
@@ -1287,6 +1289,42 @@ void TestPpkbWindow::bc10PickerTakesTheArrivalOfTheLineChosen()
         QCOMPARE(text(ui.txtTgtiba), arrival);
         QCOMPARE(text(ui.txtJamTiba), line == 0 ? QString("06:00") : QString("07:00"));
     }
+}
+
+void TestPpkbWindow::bc10OfACarStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("blank after") << kCar + ' ';
+    QTest::newRow("blank before") << ' ' + kCar;
+}
+
+// An arrival document another installation stored with blanks around its
+// car: the BC 1.0 number picked from the list brings its arrival, not the
+// word that the arrival changed, nor a number with a character of the car.
+void TestPpkbWindow::bc10OfACarStoredWithBlanks()
+{
+    QFETCH(QString, car);
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET car = ?", {car});
+    h.exec("UPDATE tblHeaderPKK SET car = ?", {car});
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().lvBC10->setCurrentIndex(picker->widgets().lvBC10->model()->index(0, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(messages(script), QStringList());
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
+    QCOMPARE(text(ui.txtPelTujuan), QString("IDBLW"));
 }
 
 void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()

@@ -350,9 +350,9 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
 }
 
-bool frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
+bool frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang, const QString& car)
 {
-    const Bc10Choice parts = Bc10Choice::split(choice);
+    const Bc10Choice parts = Bc10Choice::split(choice, car);
     // The arrival rows of the choice as stored now, read once: the number is
     // taken only together with the arrival it names.
     QList<QSqlRecord> rows;
@@ -597,7 +597,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             storedStatusShown();
             const std::optional<QSqlRecord> stored = PpkbQueries::storedHeader(noaju);
             if (!stored) {
-                info(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Information);
+                info(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning);
             } else if (PpkbDisplay::LeadingNumber(stored->value(QStringLiteral("status"))) > 4) {
                 frmPenetapan view(*stored, this);
                 view.showModal();
