@@ -414,6 +414,14 @@ void TestListsCore::bc10Picker()
         const QString date = row.tgbc == QLatin1String("2011-02-30") ? QString() : row.tgbc;
         QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{row.nobc, row.car, date}));
     }
+    // A car another installation stored with blanks around it comes back
+    // whole by the car the picker's row holds, and so does the number.
+    for (const QString& stored : {r.car + u' ', u' ' + r.car}) {
+        Bc10PickerRow blanks = r;
+        blanks.car = stored;
+        const Bc10Choice c = Bc10Choice::split(blanks.value(), stored);
+        QCOMPARE((QStringList{c.nobc, c.car, c.tgbc}), (QStringList{r.nobc, stored, r.tgbc}));
+    }
     // One ship: its register number exactly, case and blanks counted.
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001")).size(), 1);
     QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("r0001")).size(), 0);

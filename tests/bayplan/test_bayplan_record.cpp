@@ -429,6 +429,13 @@ private slots:
         home.exec("UPDATE tblDetilPKK SET jamtiba = NULL");
         QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h, notices));
         QCOMPARE(h.jamtiba, QString());
+        // A car another installation stored with a blank after it, named by
+        // the picker's row: its arrival is taken.
+        home.exec("UPDATE tblDetilPKK SET car = car || ' '");
+        home.exec("UPDATE tblHeaderPKK SET car = car || ' '");
+        h.novoy.clear();
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + u' ' + h.tgbc10, h, notices, QStringLiteral("1"), car + u' '));
+        QCOMPARE(h.novoy, QString("V1"));
     }
 };
 

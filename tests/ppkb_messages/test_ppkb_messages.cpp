@@ -368,6 +368,34 @@ private slots:
         QCOMPARE(status(home), QStringLiteral("01|"));
     }
 
+    // A document another installation stored with blanks around its number:
+    // the message carries the number itself, and the queue's answer and the
+    // cancel reach the document as stored.
+    void numberStoredWithBlanksIsSentAndCancelled()
+    {
+        TestHome home;
+        addReference(home);
+        const QString stored = QStringLiteral(" ABC-000123 ");
+        QVariantMap h = header(stored);
+        h["kdagen"] = QStringLiteral("ABC");
+        insert(home, h);
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(PpkbMessageList::Ready().value(0).value(0)));
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        QVERIFY(readBytes(home.file("TRENVIK/BRMAN98B.FLT")).startsWith("BRENV001PORTEDI01           ABC0001239  "));
+        const QString queued = status(home, stored);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+        const QStringList line = PpkbMessageList::Queued().value(0);
+        script.clear();
+        ShowNotices(PpkbQueue::Unq_BERMAN(line.value(5), line.value(0)));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home, stored), QStringLiteral("01|"));
+        // So does the diskette transfer.
+        QCOMPARE(PpkbTransfer::Write({stored}), 1);
+        QVERIFY(readBytes(PpkbTransfer::WorkFile()).startsWith("BRENV001PORTEDI01           ABC0001230  "));
+    }
+
     // Another copy of the program (a process of its own on the same
     // database) writes another document for a moment while the queue and
     // then the cancel record their answers: each waits for that write and

@@ -219,6 +219,8 @@ private slots:
     void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
     void bc10PickerTakesTheArrivalOfTheLineChosen();
+    void bc10OfACarStoredWithBlanks_data();
+    void bc10OfACarStoredWithBlanks();
     void followUpIsStoredAndOpenedForEditing_data();
     void followUpIsStoredAndOpenedForEditing();
     void followUpSkipsANumberHeld();
@@ -275,6 +277,7 @@ private slots:
     void typedNumberBeyondItsColumnIsNamed();
     void storedNumberOfAnotherFormIsItsOwnKey();
     void storedNumberWithBlanksKeepsItsAgent();
+    void storedNumberWithBlanksIsCheckedReady();
     void saveBesideAMomentOfAnotherForm_data();
     void saveBesideAMomentOfAnotherForm();
     void requestBesideAMomentOfAnotherForm_data();
@@ -1350,6 +1353,42 @@ void TestPpkbWindow::bc10PickerTakesTheArrivalOfTheLineChosen()
     }
 }
 
+void TestPpkbWindow::bc10OfACarStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("blank after") << kCar + ' ';
+    QTest::newRow("blank before") << ' ' + kCar;
+}
+
+// An arrival document another installation stored with blanks around its
+// car: the BC 1.0 number picked from the list brings its arrival, not the
+// word that the arrival changed, nor a number with a character of the car.
+void TestPpkbWindow::bc10OfACarStoredWithBlanks()
+{
+    QFETCH(QString, car);
+    TestHome h;
+    fixture(h);
+    h.exec("UPDATE tblDetilPKK SET car = ?", {car});
+    h.exec("UPDATE tblHeaderPKK SET car = ?", {car});
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    nav(&w, EditButton);
+    script.act([](QObject* o) {
+        auto* picker = qobject_cast<frmGetBC10*>(o);
+        QVERIFY(picker);
+        picker->widgets().lvBC10->setCurrentIndex(picker->widgets().lvBC10->model()->index(0, 0));
+        picker->widgets().cmdPilih->click();
+    });
+    keyUp(ui.txtNoBC10, Qt::Key_F1);
+    QCOMPARE(messages(script), QStringList());
+    QCOMPARE(text(ui.txtNoBC10), QString("000777"));
+    QCOMPARE(text(ui.txtTgBC10), QString("05-03-2010"));
+    QCOMPARE(text(ui.txtTgtiba), QString("06-03-2030"));
+    QCOMPARE(text(ui.txtPelTujuan), QString("IDBLW"));
+}
+
 void TestPpkbWindow::pickerChosenByItsLetterKeepsTheChoice_data()
 {
     QTest::addColumn<PpkbBox>("box");
@@ -1846,6 +1885,28 @@ void TestPpkbWindow::determinationDisplay()
     nav(&w, PreviousRow);
     nav(&w, PpkbButton::PortDecision);
     QCOMPARE(messages(script), QStringList{"PPKB ini belum menerima penetapan."});
+
+    // The port's determination stored (by another copy of the program) while
+    // the window shows the document: the view shows it, and the window the
+    // status stored now; a document deleted meanwhile is told gone.
+    h.exec("UPDATE tblHeaderPPKB SET status = '05', nmtetap = 'BUDI', tgtetap = '03-03-2030', jamtetap = '08:00' "
+           "WHERE noaju = 'AG1-000001'");
+    shown.clear();
+    script.clear();
+    script.act([&shown](QObject* o) {
+        auto* v = qobject_cast<frmPenetapan*>(o);
+        QVERIFY(v);
+        shown << v->widgets().lblDitetapkanOleh->text();
+    });
+    nav(&w, PpkbButton::PortDecision);
+    QCOMPARE(shown, QStringList{"BUDI (03-03-2030/08:00)"});
+    QCOMPARE(text(w.widgets().lblStatus), QString("DITETAPKAN"));
+    h.exec("DELETE FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'");
+    script.clear();
+    nav(&w, PpkbButton::PortDecision);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(messages(script), QStringList{"Data sudah tidak ada di Database."});
+    QCOMPARE(text(w.widgets().txtNoaju), QString("000002"));
 }
 
 void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
@@ -2437,6 +2498,25 @@ void TestPpkbWindow::storedNumberWithBlanksKeepsItsAgent()
     QCOMPARE(h.scalar("SELECT group_concat(noaju || '|' || nmagen || '|' || pemberitahu || '|' || norksp) "
                       "FROM tblHeaderPPKB").toString(),
              QString(" AG1-000010|AGEN SATU|BUDI|000777"));
+}
+
+// A complete document another installation stored with blanks around its
+// number: "Cek" makes it READY (its files carry the number itself), not
+// EDIT for a number the clerk cannot change.
+void TestPpkbWindow::storedNumberWithBlanksIsCheckedReady()
+{
+    TestHome h;
+    fixture(h);
+    addCompleteDocument(h, "00", "06-03-2030");
+    h.exec("UPDATE tblHeaderPPKB SET noaju = ' AG1-000010 '");
+    h.exec("UPDATE tblDetilPPKB SET noaju = ' AG1-000010 '");
+    frmPPKBD w;
+    DialogScript script;
+    w.widgets().cmdCek->click();
+    QVERIFY2(messages(script).isEmpty(), qPrintable(messages(script).join('|')));
+    QCOMPARE(text(w.widgets().lblStatus), QString("READY"));
+    QCOMPARE(h.scalar("SELECT group_concat(noaju || '|' || status) FROM tblHeaderPPKB").toString(),
+             QString(" AG1-000010 |01"));
 }
 
 void TestPpkbWindow::saveBesideAMomentOfAnotherForm_data()

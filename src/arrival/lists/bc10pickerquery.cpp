@@ -32,15 +32,16 @@ QString Bc10Choice::join(const QString& nobc, const QString& car, const QString&
     return nobc + car + (isDate(tgbc) ? tgbc : QString());
 }
 
-Bc10Choice Bc10Choice::split(const QString& value)
+Bc10Choice Bc10Choice::split(const QString& value, const QString& car)
 {
     Bc10Choice c;
     QStringView rest(value);
-    if (rest.size() > kCar && isDate(rest.right(kDate))) {
+    const qsizetype carSize = car.isEmpty() ? kCar : car.size();
+    if (rest.size() > carSize && isDate(rest.right(kDate))) {
         c.tgbc = rest.right(kDate).toString();
         rest.chop(kDate);
     }
-    c.car = rest.right(kCar).toString();
+    c.car = !car.isEmpty() && rest.endsWith(car) ? car : rest.right(kCar).toString();
     c.nobc = rest.left(rest.size() - c.car.size()).toString();
     return c;
 }

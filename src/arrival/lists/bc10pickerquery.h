@@ -35,7 +35,11 @@ struct Bc10Choice
     QString nobc;
     QString car;
     QString tgbc;
-    static Bc10Choice split(const QString& value);
+    // The car the picker chose (`car`, as stored) when it is given: a car
+    // another installation stored with blanks around it is not 26
+    // characters, and counted from the end it would take a character of the
+    // number or leave one of its own to it.
+    static Bc10Choice split(const QString& value, const QString& car = QString());
     // The value the picker hands on: a date shown as stored (no form the
     // date reader knows) is left out, so that the number and the car still
     // come back whole and the date is asked of the clerk.

@@ -40,8 +40,10 @@ Bc10Pick frmGetBC10::pickRow(const QString& regkapal, QWidget* parent)
     frmGetBC10 picker(parent);
     Bc10Pick out;
     out.choice = picker.GetBC10(regkapal);
-    if (!out.choice.isEmpty())
+    if (!out.choice.isEmpty()) {
         out.nodatang = picker.myNodatang;
+        out.car = picker.myCar;
+    }
     return out;
 }
 
@@ -58,6 +60,7 @@ void frmGetBC10::load()
     PlaceChildForm(this);
     myBC10.clear();
     myNodatang.clear();
+    myCar.clear();
     mClick = false;
     try {
         const ListStatement st = Bc10PickerQuery::statement(myRegkapal);
@@ -79,6 +82,7 @@ void frmGetBC10::pilih()
         myBC10 = Bc10Choice::join(m_model->text(current.row(), 0), m_model->text(current.row(), 6),
                                   m_model->text(current.row(), 1));
         myNodatang = m_model->key(current.row());
+        myCar = m_model->text(current.row(), 6);
     }
     accept();
 }

@@ -15,6 +15,7 @@ struct Bc10Pick
 {
     QString choice;
     QString nodatang;
+    QString car;  // as stored
 };
 
 class frmGetBC10 : public QDialog
@@ -32,6 +33,9 @@ public:
     // The arrival number of the row chosen: two arrival rows of one document
     // can carry the same BC 1.0 number and date.
     QString myNodatang;
+    // The car of the row chosen, as stored (blanks another installation
+    // stored around it included): Bc10Choice::split takes the choice apart by it.
+    QString myCar;
     bool mClick = false;
 
     // Lists the rows of the ship (every ship for "ALL"), shows the picker

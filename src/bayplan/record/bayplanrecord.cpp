@@ -519,13 +519,13 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
 }
 
 bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices,
-                                 const QString& nodatang)
+                                 const QString& nodatang, const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
                                      "pelnext, tgtiba, jamtiba, tgjalan, jamjalan, tblDetilPKK.nodatang FROM tblDetilPKK INNER JOIN "
                                      "tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
                                      "WHERE tblDetilPKK.car = ? ORDER BY tblDetilPKK.nodatang"),
-                      {Bc10Choice::split(choice).car});
+                      {Bc10Choice::split(choice, car).car});
     bool taken = false;
     while (q.next()) {
         // The date read as the picker shows it: any stored form it reads

@@ -190,5 +190,5 @@ public:
     // whether a row matched; a lookup of the agent's name that failed adds
     // its box to notices. Throws KavError.
     static bool FillFromBC10(const QString& choice, BayplanHeader& h, Notices& notices,
-                             const QString& nodatang = QString());
+                             const QString& nodatang = QString(), const QString& car = QString());
 };

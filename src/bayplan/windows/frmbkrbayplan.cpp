@@ -715,12 +715,12 @@ void frmBkrBayplan::Cek()
     }
 }
 
-void frmBkrBayplan::FillFromBC10(const QString& choice, const QString& nodatang)
+void frmBkrBayplan::FillFromBC10(const QString& choice, const QString& nodatang, const QString& car)
 {
     BayplanHeader h = header();
     Notices lookups;
     try {
-        const bool taken = BayplanRecord::FillFromBC10(choice, h, lookups, nodatang);
+        const bool taken = BayplanRecord::FillFromBC10(choice, h, lookups, nodatang, car);
         ShowNotices(lookups);
         if (taken)
             setHeader(h);
@@ -847,12 +847,12 @@ bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
             const Bc10Pick picked = g_bc10(this);
             const QString& choice = picked.choice;
             if (!choice.isEmpty()) {
-                const Bc10Choice parts = Bc10Choice::split(choice);
+                const Bc10Choice parts = Bc10Choice::split(choice, picked.car);
                 ui->txtNoRKSP->setText(parts.nobc);
                 ui->txtTgRKSP->setText(parts.tgbc);
                 MarkBoxEdited(ui->txtNoRKSP);
                 MarkBoxEdited(ui->txtTgRKSP);
-                FillFromBC10(choice, picked.nodatang);
+                FillFromBC10(choice, picked.nodatang, picked.car);
             }
         } else if (box == ui->txtPelasal || box == ui->txtPelnext) {
             portLookup(box);

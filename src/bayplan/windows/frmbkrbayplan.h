@@ -79,7 +79,7 @@ private:
     void SaveBayplan();
     void CancelEdit();
     void Cek();
-    void FillFromBC10(const QString& choice, const QString& nodatang);
+    void FillFromBC10(const QString& choice, const QString& nodatang, const QString& car);
     void navigate(int index);
     void addDetil();
     void deleteDetil();

@@ -351,9 +351,9 @@ void frmPPKBD::ShowDataKapal(const QString& regkapal, qint64 row)
     ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
 }
 
-bool frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang)
+bool frmPPKBD::AmbilDataRKSP(const QString& choice, const QString& nodatang, const QString& car)
 {
-    const Bc10Choice parts = Bc10Choice::split(choice);
+    const Bc10Choice parts = Bc10Choice::split(choice, car);
     // The arrival rows of the choice as stored now, read once: the number is
     // taken only together with the arrival it names.
     QList<QSqlRecord> rows;
@@ -587,17 +587,26 @@ void frmPPKBD::cmdNavigasi_Click(int index)
         case CancelButton:
             CancelPPKB();
             return;
-        case int(PpkbButton::PortDecision):
+        case int(PpkbButton::PortDecision): {
             if (!hasCurrent())
                 return;
-            // The stored status decides, not the label.
-            if (PpkbDisplay::LeadingNumber(rs.value(QStringLiteral("status"))) > 4) {
-                frmPenetapan view(rs.record(), this);
+            // The document as stored now decides and is shown, not the row
+            // the window read when it showed it: the port's determination
+            // (or a deletion) may have been stored since by another copy of
+            // the program. A document whose status moved on is shown again.
+            const QString noaju = currentNoaju();
+            storedStatusShown();
+            const std::optional<QSqlRecord> stored = PpkbQueries::storedHeader(noaju);
+            if (!stored) {
+                info(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning);
+            } else if (PpkbDisplay::LeadingNumber(stored->value(QStringLiteral("status"))) > 4) {
+                frmPenetapan view(*stored, this);
                 view.showModal();
             } else {
                 info(QStringLiteral("PPKB ini belum menerima penetapan."), MBoxIcon::Information);
             }
             return;
+        }
         case int(PpkbButton::List):
             strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
             if (!strnoaju.isEmpty()) {

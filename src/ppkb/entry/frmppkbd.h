@@ -64,7 +64,9 @@ public:
     // its arrival. False, and nothing taken, when no arrival is stored as
     // the picker listed it (its number, its date when the choice carries
     // one, and the arrival row chosen when it is named).
-    bool AmbilDataRKSP(const QString& choice, const QString& nodatang = QString());
+    // The car as the picker's row stores it, when given, takes the choice
+    // apart (Bc10Choice::split).
+    bool AmbilDataRKSP(const QString& choice, const QString& nodatang = QString(), const QString& car = QString());
     void EditRecord();
     // The status word of the document shown, as stored now; a document
     // changed or deleted since it was shown is shown again as stored.

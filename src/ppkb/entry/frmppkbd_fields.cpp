@@ -212,10 +212,10 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         // have been renumbered, deleted or moved to the backup in another
         // copy of the program, or its answer read again. A number whose
         // arrival data cannot come is not taken.
-        if (!AmbilDataRKSP(choice, picker.myNodatang))
+        if (!AmbilDataRKSP(choice, picker.myNodatang, picker.myCar))
             info(QStringLiteral("Data kedatangan BC 1.0 nomor %1 sudah berubah atau tidak ada lagi sejak daftar "
                                 "ditampilkan.\r\nTekan F1 dan pilih nomor BC 1.0 lagi.")
-                     .arg(Bc10Choice::split(choice).nobc),
+                     .arg(Bc10Choice::split(choice, picker.myCar).nobc),
                  MBoxIcon::Information);
     } else if (b == ui->txtTgrtkop) {
         if (f1) {

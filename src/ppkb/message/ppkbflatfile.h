@@ -73,8 +73,9 @@ public:
 
     // Columns 29-37 of the envelope: the first three and the last six
     // characters of `noaju`, each padded with blanks ("ABC-000123" gives
-    // "ABC000123", "ABC-7" gives "ABCABC-7 "). Refused: a number of more than
-    // ten characters, or of ten without the hyphen as its fourth.
+    // "ABC000123", "ABC-7" gives "ABCABC-7 "), blanks stored around the
+    // number left out. Refused: a number of more than ten characters, or of
+    // ten without the hyphen as its fourth.
     static QString NumberField(const QString& noaju, const QString& field = QString());
     // The `noaju` those columns carry, blanks at its end dropped: the inverse
     // of NumberField for every number with its hyphen as the fourth

@@ -95,6 +95,14 @@ std::optional<QString> storedStatus(const QString& noaju)
     return q.value(0).isNull() ? QString() : q.value(0).toString();
 }
 
+std::optional<QSqlRecord> storedHeader(const QString& noaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
 std::optional<QSqlRecord> shipByRegister(const QString& regkapal, const QString& agent, qint64 row)
 {
     // The row chosen, else the register stored with blanks around it or in

@@ -54,6 +54,9 @@ QString portNumberOf(const QString& noaju);
 // The status code of a stored document as stored now (Null as empty text);
 // nullopt when no document has the number.
 std::optional<QString> storedStatus(const QString& noaju);
+// The stored document's header row as stored now (every column); nullopt
+// when no document has the number.
+std::optional<QSqlRecord> storedHeader(const QString& noaju);
 // The arrival rows of an RKSP with their header's agent and ports.
 QList<QSqlRecord> arrivalRows(const QString& car);
 // The detail rows of a PPKB document (every column).
