@@ -21,6 +21,7 @@
 #include "common/text/storedtext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "reference/rules/referencenames.h"
 
 namespace {
 constexpr int kNobaybkr = 12;
@@ -133,9 +134,10 @@ QString BayplanRecord::OfferAgendaNumber(const QString& tgaju)
 QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds)
 {
     binds.clear();
-    if (userAgent != ownCode) {
-        binds << userAgent;
-        return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE kdagen = ? ORDER BY tgaju, noaju");
+    if (!ReferenceNames::sameAgent(userAgent, ownCode)) {
+        binds << userAgent.trimmed();
+        return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE ") + AgentCondition()
+             + QStringLiteral(" ORDER BY tgaju, noaju");
     }
     return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr ORDER BY tgaju, noaju");
 }
