@@ -192,8 +192,9 @@ void IdentitySave::save(const IdentityForm& form)
         // blanks around it or in other letters (the code as stored first):
         // a second agent under the code would split its documents.
         const QVariant byCode = firstRowid(db,
-                                           QStringLiteral("SELECT rowid FROM tblShipping WHERE trim(kodeagen) = trim(?) "
-                                                          "COLLATE NOCASE ORDER BY kodeagen = ? DESC, rowid"),
+                                           QStringLiteral("SELECT rowid FROM tblShipping WHERE "
+                                                          "trim(kodeagen) = trim(?) COLLATE NOCASE "
+                                                          "ORDER BY kodeagen = ? DESC, rowid"),
                                            {f.code, f.code});
         if (!byCode.isNull()) {
             run(db,
