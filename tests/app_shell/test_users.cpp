@@ -502,6 +502,11 @@ void TestUsers::agentCodesStoredWithBlanksOrOtherLetters()
     QCOMPARE(UserRules::openRows(QStringLiteral(" QAV ")).RecordCount(), 4);
     QVERIFY(UserRules::mayAddOrDelete(QStringLiteral(" AG1"), QStringLiteral("ag1 ")));
     QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("AG1"), QStringLiteral("AG12")));
+    QVERIFY(UserRules::mayAddOrDelete(QStringLiteral("QAV"), QStringLiteral(" QAV")));
+    // An agent coded "qav" is no all-agents user: he adds no users of an
+    // all-agents installation, who would see every agent.
+    QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("QAV"), QStringLiteral("qav")));
+    QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("qav"), QStringLiteral("QAV")));
     QVERIFY(!LoginCheck::checkUser(QStringLiteral("kasir01"), QStringLiteral("MASTER1")));
     QVERIFY(!LoginCheck::checkUser(QStringLiteral("KASIR01 "), QStringLiteral("MASTER1")));
     QVERIFY(!LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("master1")));

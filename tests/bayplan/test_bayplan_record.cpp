@@ -197,6 +197,12 @@ private slots:
             QCOMPARE(BayplanRecord::BrowseRows(agent, " ag1").size(), 10);
         }
         QCOMPARE(BayplanList::rows(BayplanList::Kind::All, " QAV ").size(), 10);
+        // An agent coded "qav" is no all-agents user, also where the
+        // installation's own code is "QAV".
+        home.exec("UPDATE tblHeaderBayplanBkr SET kdagen = 'QAV' WHERE kdagen = 'AG12'");
+        QCOMPARE(BayplanRecord::BrowseRows("qav", "QAV").size(), 2);
+        QCOMPARE(BayplanRecord::BrowseRows(" QAV", "QAV").size(), 10);
+        QCOMPARE(BayplanList::rows(BayplanList::Kind::All, "qav").size(), 2);
 
         const auto plan = [&home](const QString& sql, const QVariantList& binds) {
             QSqlQuery q = Database::exec(home.db(), "EXPLAIN QUERY PLAN " + sql, binds);

@@ -42,6 +42,11 @@ std::optional<UserRules::Failure> UserRules::check(const QString& name, const QS
 
 bool UserRules::mayAddOrDelete(const QString& installationCode, const QString& loggedCode)
 {
+    // The all-agents code is "QAV" with its case on both sides: an agent
+    // coded "qav" adding users of an all-agents installation would give them
+    // every agent.
+    if (isAllAgents(installationCode) || isAllAgents(loggedCode))
+        return isAllAgents(installationCode) && isAllAgents(loggedCode);
     return ReferenceNames::sameAgent(installationCode, loggedCode);
 }
 

@@ -34,7 +34,8 @@ public:
 
     // Adding and deleting users, and changing another user's password, is
     // for the users of the installation's own agent: the two codes name one
-    // agent whatever blanks are stored around them and whatever their letters.
+    // agent whatever blanks are stored around them and whatever their
+    // letters, but the all-agents code only as "QAV" with its case.
     static bool mayAddOrDelete(const QString& installationCode, const QString& loggedCode);
     // A user may always change his own password.
     static bool mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,

@@ -134,7 +134,12 @@ QString BayplanRecord::OfferAgendaNumber(const QString& tgaju)
 QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds)
 {
     binds.clear();
-    if (!ReferenceNames::sameAgent(userAgent, ownCode)) {
+    // The all-agents code is "QAV" with its case on both sides: an agent
+    // coded "qav" of an all-agents installation sees his own bay plans.
+    const bool ownAgent = SeesAllAgents(userAgent) || SeesAllAgents(ownCode)
+                              ? SeesAllAgents(userAgent) && SeesAllAgents(ownCode)
+                              : ReferenceNames::sameAgent(userAgent, ownCode);
+    if (!ownAgent) {
         binds << userAgent.trimmed();
         return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE ") + AgentCondition()
              + QStringLiteral(" ORDER BY tgaju, noaju");
