@@ -310,6 +310,20 @@ void TestAppCore::identitySaveOverExisting()
     QCOMPARE(second.scalar(QStringLiteral("SELECT kdnpwp || '/' || npwp || '/' || namaagen FROM tblShipping"))
                  .toString(),
              QStringLiteral("0/012345678901234/PT SAMUDERA"));
+    // Also where another installation stored the code with blanks around it
+    // or in other letters: the agent takes the identity under its code as
+    // stored, and no second agent of the code is added beside it.
+    for (const QString& storedCode : {QStringLiteral(" AGX "), QStringLiteral("AGX "), QStringLiteral("agx")}) {
+        TestHome third;
+        third.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdnpwp, npwp) VALUES (?, 'LAMA', '3', "
+                                  "'P999')"),
+                   {storedCode});
+        IdentitySave::save(validForm());
+        QCOMPARE(third.scalar(QStringLiteral("SELECT count(*) FROM tblShipping")).toInt(), 1);
+        QCOMPARE(third.scalar(QStringLiteral("SELECT kodeagen || '/' || npwp || '/' || namaagen FROM tblShipping"))
+                     .toString(),
+                 storedCode + QStringLiteral("/012345678901234/PT SAMUDERA"));
+    }
 }
 
 void TestAppCore::identitySaveFailureWritesNothing()

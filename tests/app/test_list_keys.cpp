@@ -33,6 +33,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/typedinput.h"
+#include "common/text/shifttext.h"
 #include "platform/database.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
@@ -101,6 +102,24 @@ namespace {
 // Lists of other areas' windows that still act on the row clicked, by their
 // owners' changes. "window.list[ -> button]: owner and fault".
 const QStringList kKnownFaults = {
+};
+// Windows of other areas that still go otherwise with an agent's code stored
+// with blanks around it or in other letters, by their owners' changes.
+// "window: owner and fault".
+const QStringList kKnownAgentFaults = {
+    QStringLiteral("frmPrintRKSP: arrival print; the login's code and the installation's compared with their blanks"),
+    QStringLiteral("frmPrintJKSP: arrival print; the login's code and the installation's compared with their blanks"),
+    QStringLiteral("frmNota: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmNotaPUP15: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmNotaPUP68: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmNotaRambu: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmPrintNota: invoices; the login's code and the installation's compared with their blanks"),
+    QStringLiteral("frmPrintPUP15: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmPrintPUP68: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmPrintRambu: invoices; rows and login compared with their blanks"),
+    QStringLiteral("frmPPKBD: PPKB entry; the login's code compared with its blanks"),
+    QStringLiteral("frmTrans2DiskPPKB: PPKB diskette list; rows and login compared with their blanks"),
+    QStringLiteral("frmShipping: agents window; its own agent's row found by the code with its blanks"),
 };
 
 void settle()
@@ -335,6 +354,7 @@ private slots:
     void generationWaitsForTheEntryWindowsTyping();
     void everyWindowGoesByThisProgramsLogin();
     void oneAgentListsShowCodesStoredWithBlanks();
+    void everyWindowTakesTheAgentsCodeWithItsBlanks();
 
 private:
     // One way of choosing row 2 of a list: straight by the mouse, or a
@@ -376,6 +396,9 @@ private:
     // When set, each sweep writes it as setting 17 once the database is
     // back: the agent of a login in another program on the database.
     QString m_otherProgramsLogin;
+    // When set, each sweep runs it once the database is back, before the
+    // window opens.
+    std::function<void()> m_afterRestore;
     // When set, each run presses its action a second time after this
     // choice, on the list as the first press left it; whether that list
     // then showed no line highlighted.
@@ -610,6 +633,8 @@ TestListKeys::Swept::Swept(TestListKeys& t, const Opening& opening) : test(t)
     test.restoreDatabase();
     if (!test.m_otherProgramsLogin.isEmpty())
         WriteSetting(17, test.m_otherProgramsLogin);
+    if (test.m_afterRestore)
+        test.m_afterRestore();
     before = shownWindows(test.main);
     w = test.open(opening);
     settle();
@@ -1928,6 +1953,97 @@ void TestListKeys::oneAgentListsShowCodesStoredWithBlanks()
                                     .arg(list->model()->rowCount())));
         }
     }
+}
+
+// An agent's code another installation or an older database stored with
+// blanks around it or in other letters names the agent: in the rows of
+// every table that holds an agent's code (its documents, ships, users,
+// agents), as the logged-in user's code, as the installation's own code,
+// and the all-agents code "QAV" with blanks as a login. Every window shows
+// with such codes what it shows with the codes as typed, the codes' own
+// texts aside: the same rows in its lists, the same document in its boxes,
+// the same rights.
+void TestListKeys::everyWindowTakesTheAgentsCodeWithItsBlanks()
+{
+    struct Stored
+    {
+        const char* name;
+        QString rows;   // the agent's code in every row that holds one
+        QString login;  // the logged-in user's code
+        QString own;    // the installation's code (setting 0)
+        QString typed;  // the login of the window it is compared with
+    };
+    const QList<Stored> cases = {
+        {"rows ' AG1 '", " AG1 ", "AG1", "AG1", "AG1"},
+        {"rows 'AG1 '", "AG1 ", "AG1", "AG1", "AG1"},
+        {"rows 'ag1'", "ag1", "AG1", "AG1", "AG1"},
+        {"login ' ag1 '", "AG1", " ag1 ", "AG1", "AG1"},
+        {"installation ' ag1'", "AG1", "AG1", " ag1", "AG1"},
+        {"all agents ' QAV '", "AG1", " QAV ", "AG1", "QAV"},
+    };
+    QStringList agentTables;
+    {
+        QSqlQuery t(Database::main());
+        t.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+        while (t.next())
+            agentTables << t.value(0).toString();
+    }
+    const auto store = [&agentTables](const Stored& c) {
+        for (const QString& table : agentTables) {
+            const QSqlRecord columns = Database::main().record(table);
+            for (const char* column : {"kdagen", "kodeagen"})
+                if (columns.contains(QString::fromLatin1(column)) && table.compare(u"tblUser", Qt::CaseInsensitive) != 0)
+                    Database::exec(QStringLiteral("UPDATE \"%1\" SET %2 = ? WHERE %2 = 'AG1'").arg(table, QLatin1String(column)),
+                                   {c.rows});
+        }
+        // Two users of the agent, their codes stored shifted as every user's.
+        for (const char* name : {"KASIR01", "KASIR02"})
+            Database::exec(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, '', ?)"),
+                           {ShiftText(QString::fromLatin1(name)), ShiftText(c.rows)});
+        WriteSetting(0, c.own);
+        LogInAs(c.login);
+    };
+    // The codes' own texts, wherever a window shows them, read as typed.
+    const auto codesAsTyped = [](QString text) {
+        static const QRegularExpression agent(QStringLiteral("[ \\t]*\\b(?:[Aa][Gg]1)\\b[ \\t]*"));
+        static const QRegularExpression all(QStringLiteral("[ \\t]*\\bQAV\\b[ \\t]*"));
+        return text.replace(agent, QStringLiteral("AG1")).replace(all, QStringLiteral("QAV"));
+    };
+    const auto guard = qScopeGuard([this] {
+        m_afterRestore = nullptr;
+        restoreDatabase();
+        LogInAs(QStringLiteral("AG1"));
+    });
+    QStringList known;
+    for (const QString& k : kKnownAgentFaults)
+        known << k.section(QStringLiteral(": "), 0, 0);
+    QSet<QString> stillFound;
+    QStringList found;
+    for (const Opening& opening : openings()) {
+        QHash<QString, QString> typed;
+        for (const Stored& c : cases) {
+            const auto shown = [&](const Stored& as) {
+                m_afterRestore = [&] { store(as); };
+                Swept swept(*this, opening);
+                return swept.w && swept.w->isVisible() ? codesAsTyped(describe(swept.w)) : QString();
+            };
+            if (!typed.contains(c.typed))
+                typed.insert(c.typed, shown({"typed", QStringLiteral("AG1"), c.typed, QStringLiteral("AG1"), c.typed}));
+            const QString withBlanks = shown(c);
+            if (withBlanks != typed.value(c.typed)) {
+                const QString where = opening.label() + QStringLiteral(": ") + QLatin1String(c.name);
+                if (known.contains(opening.window))
+                    stillFound << opening.window;
+                else
+                    found << where;
+                dump(where, typed.value(c.typed), withBlanks);
+            }
+        }
+    }
+    for (const QString& k : known)
+        if (!stillFound.contains(k))
+            qInfo().noquote() << "listed but no longer found:" << k;
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_MAIN(TestListKeys)

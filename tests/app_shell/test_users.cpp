@@ -48,6 +48,7 @@ private slots:
     void userReplacedElsewhereIsNotTouched();
     void changeStartsFromTheStoredUser();
     void agentScope();
+    void agentCodesStoredWithBlanksOrOtherLetters();
     void agentSearchWritesOnlyItsChoice();
     void emptyList();
     void frameCloseAsksWhileEditing();
@@ -482,6 +483,51 @@ void TestUsers::agentScope()
     click(w, UserButton::Save);
     QCOMPARE(UnshiftText(stored("kdagen", QStringLiteral("ORANGTIGA")).toString()), QStringLiteral("ZZ9"));
     QVERIFY(ui.txtKode->isReadOnly());
+}
+
+// A user's agent code, the logged-in code and the installation's code that
+// another installation stored with blanks around them or in other letters
+// name the agent: the agent's users are his to see, the rights of the
+// installation's own agent hold, and a new user gets the installation's
+// code whole. "QAV" stored with blanks is still the all-agents user; user
+// names and passwords stay as exact as the login takes them.
+void TestUsers::agentCodesStoredWithBlanksOrOtherLetters()
+{
+    addUser(QStringLiteral("MASTER"), QStringLiteral("MASTER1"), QStringLiteral("AG1"));
+    addUser(QStringLiteral("KASIR01"), QStringLiteral("MASTER1"), QStringLiteral(" AG1"));
+    addUser(QStringLiteral("KASIR02"), QStringLiteral("MASTER1"), QStringLiteral("ag1"));
+    addUser(QStringLiteral("LAINNYA"), QStringLiteral("MASTER1"), QStringLiteral("AG12"));
+    for (const QString& code : {QStringLiteral("AG1"), QStringLiteral("AG1 "), QStringLiteral(" ag1")})
+        QCOMPARE(UserRules::openRows(code).RecordCount(), 3);
+    QCOMPARE(UserRules::openRows(QStringLiteral(" QAV ")).RecordCount(), 4);
+    QVERIFY(UserRules::mayAddOrDelete(QStringLiteral(" AG1"), QStringLiteral("ag1 ")));
+    QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("AG1"), QStringLiteral("AG12")));
+    QVERIFY(UserRules::mayAddOrDelete(QStringLiteral("QAV"), QStringLiteral(" QAV")));
+    // An agent coded "qav" is no all-agents user: he adds no users of an
+    // all-agents installation, who would see every agent.
+    QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("QAV"), QStringLiteral("qav")));
+    QVERIFY(!UserRules::mayAddOrDelete(QStringLiteral("qav"), QStringLiteral("QAV")));
+    QVERIFY(!LoginCheck::checkUser(QStringLiteral("kasir01"), QStringLiteral("MASTER1")));
+    QVERIFY(!LoginCheck::checkUser(QStringLiteral("KASIR01 "), QStringLiteral("MASTER1")));
+    QVERIFY(!LoginCheck::checkUser(QStringLiteral("KASIR01"), QStringLiteral("master1")));
+
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = ' AG1'"));
+    login(QStringLiteral("AG1"), QStringLiteral("MASTER"));
+    frmUser w;
+    const auto& ui = w.widgets();
+    DialogScript script;
+    click(w, UserButton::Add);
+    QVERIFY(script.prompts().isEmpty());
+    QCOMPARE(ui.txtKode->text(), QStringLiteral("AG1"));
+    QVERIFY(ui.txtKode->isReadOnly());
+    click(w, UserButton::Cancel);
+    // The all-agents login stored with blanks types its users' codes.
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+    login(QStringLiteral(" QAV "), QStringLiteral("MASTER"));
+    frmUser all;
+    click(all, UserButton::Add);
+    QVERIFY(!all.widgets().txtKode->isReadOnly());
+    QCOMPARE(all.widgets().txtKode->text(), QString());
 }
 
 // Escape in the agent box opens the agents search: only an agent chosen in

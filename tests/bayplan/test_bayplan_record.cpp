@@ -2,12 +2,18 @@
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "bayplan/record/bayplanrefusal.h"
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/settings.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <functional>
@@ -159,10 +165,65 @@ private slots:
         QVariantList binds;
         QVERIFY(!BayplanRecord::BrowseStatement("AG1", "AG1", binds).contains("WHERE"));
         QVERIFY(binds.isEmpty());
-        QVERIFY(BayplanRecord::BrowseStatement("QAV", "AG1", binds).contains("kdagen = ?"));
+        QVERIFY(BayplanRecord::BrowseStatement("QAV", "AG1", binds).contains("WHERE"));
         QCOMPARE(binds, QVariantList{"QAV"});
+        // "QAV" with its case is every agent, also stored with blanks.
         QVERIFY(BayplanRecord::SeesAllAgents("QAV"));
+        QVERIFY(BayplanRecord::SeesAllAgents(" QAV "));
         QVERIFY(!BayplanRecord::SeesAllAgents("qav"));
+    }
+
+    // Bay plans another installation stored under the agent's code with
+    // blanks around it or in other letters are the agent's in every list of
+    // one agent, whatever blanks the login's code carries; a code that only
+    // begins alike is another agent's. Each list reads through an index on
+    // the code without its blanks.
+    void agentListsTakeTheCodeStoredWithBlanks()
+    {
+        TestHome home;
+        addReference(home);
+        const QStringList forms{"AG1", " AG1 ", "AG1 ", "ag1", "AG12"};
+        int n = 0;
+        for (const QString& form : forms)
+            for (const char* status : {"01", "02"})
+                home.exec("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, kdagen, status) VALUES (?, '05-03-2026', ?, ?)",
+                          {QString::number(++n).rightJustified(10, u'0'), form, QString::fromLatin1(status)});
+        for (const QString& agent : {QStringLiteral("AG1"), QStringLiteral(" AG1"), QStringLiteral("ag1 ")}) {
+            QCOMPARE(BayplanList::rows(BayplanList::Kind::All, agent).size(), 8);
+            QCOMPARE(BayplanList::rows(BayplanList::Kind::Ready, agent).size(), 4);
+            QCOMPARE(BayplanList::rows(BayplanList::Kind::Queued, agent).size(), 4);
+            QCOMPARE(BayplanRecord::BrowseRows(agent, "AG2").size(), 8);
+            // The installation's own agent, its code stored otherwise, sees all.
+            QCOMPARE(BayplanRecord::BrowseRows(agent, " ag1").size(), 10);
+        }
+        QCOMPARE(BayplanList::rows(BayplanList::Kind::All, " QAV ").size(), 10);
+        // An agent coded "qav" is no all-agents user, also where the
+        // installation's own code is "QAV".
+        home.exec("UPDATE tblHeaderBayplanBkr SET kdagen = 'QAV' WHERE kdagen = 'AG12'");
+        QCOMPARE(BayplanRecord::BrowseRows("qav", "QAV").size(), 2);
+        QCOMPARE(BayplanRecord::BrowseRows(" QAV", "QAV").size(), 10);
+        QCOMPARE(BayplanList::rows(BayplanList::Kind::All, "qav").size(), 2);
+
+        const auto plan = [&home](const QString& sql, const QVariantList& binds) {
+            QSqlQuery q = Database::exec(home.db(), "EXPLAIN QUERY PLAN " + sql, binds);
+            QStringList lines;
+            while (q.next())
+                lines << q.value(3).toString();
+            return lines.join(u'\n');
+        };
+        static const QRegularExpression byTrimmedAgent("SEARCH tblHeaderBayplanBkr USING (COVERING )?INDEX "
+                                                        "idxBayplanAgentTrim");
+        for (BayplanList::Kind kind : {BayplanList::Kind::All, BayplanList::Kind::Ready, BayplanList::Kind::Queued}) {
+            SqlListModel model;
+            model.setColumns(BayplanList::columns(true), [](const QSqlRecord&) { return QStringList(); });
+            const ListStatement st = BayplanList::statement(kind, "AG1");
+            model.setStatement(home.db().connectionName(), st);
+            const QString lines = plan(model.pageSql(), QVariantList(st.binds) << 101 << 0);
+            QVERIFY2(lines.contains(byTrimmedAgent), qPrintable(lines));
+        }
+        QVariantList binds;
+        const QString browse = BayplanRecord::BrowseStatement("AG1", "AG2", binds);
+        QVERIFY2(plan(browse, binds).contains(byTrimmedAgent), qPrintable(plan(browse, binds)));
     }
 
     // A new bay plan is not stored under a number and date held with blanks

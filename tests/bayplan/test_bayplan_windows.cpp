@@ -898,9 +898,23 @@ private slots:
             QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
         }
         LogInAs("QAV");
+        {
+            frmBkrBayplan w;
+            const auto& ui = w.widgets();
+            QVERIFY(ui.txtNoaju->text().isEmpty());
+        }
+        // A login whose code another installation stored with blanks around
+        // it is the installation's own agent, and a new bay plan gets the
+        // code whole in its three-character box.
+        LogInAs(" ag1 ");
         frmBkrBayplan w;
         const auto& ui = w.widgets();
-        QVERIFY(ui.txtNoaju->text().isEmpty());
+        QCOMPARE(ui.txtNoaju->text(), QString("0000000002"));
+        DialogScript script;
+        nav(&w, AddButton)->click();
+        QCOMPARE(ui.txtKdagen->text(), QString("AG1"));
+        QVERIFY(ui.txtKdagen->isReadOnly());
+        QCOMPARE(ui.txtNmagen->text(), QString("AGEN SATU"));
     }
 
     void fieldRules()

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void equalRowsOfTheOlderTableAllArrive();
     void documentHeldHereTakesNoOlderRows();
     void documentHeldUnderBlanksTakesNoOlderRows();
+    void shipHeldHereKeepsItsOneRow_data();
     void shipHeldHereKeepsItsOneRow();
     void windowAsksThenReports();
     void textsStoredAsBytesMoveAsTexts();
@@ -284,20 +285,36 @@ void TestMoveData::documentHeldHereTakesNoOlderRows()
 // since it came (its PPKB cycle code, its name): the older database's row of
 // it is not put beside it as a second ship of that register. The other
 // agent's ship of the same register, and a ship new here, arrive.
+void TestMoveData::shipHeldHereKeepsItsOneRow_data()
+{
+    // The ship of AG1 and REG1 as the working database holds it: in other
+    // letters, or with the blanks another installation stored around its
+    // agent's code or its register.
+    QTest::addColumn<QString>("agent");
+    QTest::addColumn<QString>("shipRegister");
+    QTest::newRow("other letters") << "ag1" << "reg1";
+    QTest::newRow("blanks around the agent") << " AG1 " << "REG1";
+    QTest::newRow("blank after both") << "AG1 " << "REG1 ";
+    QTest::newRow("blank before the register") << "ag1" << " reg1";
+}
+
 void TestMoveData::shipHeldHereKeepsItsOneRow()
 {
+    QFETCH(QString, agent);
+    QFETCH(QString, shipRegister);
     TestHome home;
     const QString older = makeOlderDatabase(home);
     changeOlder(older, {"INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG2', 'REG1', 'SATU LAIN')"});
-    home.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('ag1', 'reg1', 'SATU BARU', '02')");
+    home.exec("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES (?, ?, 'SATU BARU', '02')",
+              {agent, shipRegister});
     const QStringList held = rows(home.db(), "tblKapal");
 
     const auto r = MoveData::move(older, MoveData::tables(2));
     QCOMPARE(resultOf(r, "tblKapal").moved, 2);
     QCOMPARE(resultOf(r, "tblKapal").skipped, 1);
-    QCOMPARE(home.scalar("SELECT group_concat(kdagen || regkapal || nmkapal || ifnull(isfree, '-'), ',') FROM "
-                         "(SELECT * FROM tblKapal ORDER BY rowid)").toString(),
-             QString("ag1reg1SATU BARU02,AG1REG2DUA-,AG2REG1SATU LAIN-"));
+    QCOMPARE(home.scalar("SELECT group_concat(kdagen || '/' || regkapal || '/' || nmkapal || '/' || ifnull(isfree, '-'), ',') "
+                         "FROM (SELECT * FROM tblKapal ORDER BY rowid)").toString(),
+             agent + "/" + shipRegister + "/SATU BARU/02,AG1/REG2/DUA/-,AG2/REG1/SATU LAIN/-");
     QVERIFY(rows(home.db(), "tblKapal").contains(held.first()));
 }
 

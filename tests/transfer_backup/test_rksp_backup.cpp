@@ -6,7 +6,9 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/backuplist.h"
 #include "transfer/backup/rkspbackup.h"
+#include "transfer/diskette/transferarrival.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void restoreLeavesADocumentHeldWithBlanksAroundItsNumber_data();
     void restoreLeavesADocumentHeldWithBlanksAroundItsNumber();
     void documentWithTwoArrivalRows();
+    void listsTakeCodesAndNumbersStoredWithBlanks_data();
+    void listsTakeCodesAndNumbersStoredWithBlanks();
 };
 
 void TestRkspBackup::backupDatabaseIsMadeFromSchemaWithThePassword()
@@ -406,6 +410,82 @@ void TestRkspBackup::documentWithTwoArrivalRows()
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
     QCOMPARE(rows(bk, "tblDetilPKK"), dtl.mid(1, 1));
+}
+
+// The lists a clerk picks documents from to back up, restore or transfer
+// find the documents another installation stored with blanks around their
+// agent's code, number or car, or in other letters, as they find them
+// stored as typed; a code that only begins alike is another agent's. Each
+// reads through an index on the trimmed form.
+void TestRkspBackup::listsTakeCodesAndNumbersStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("agent");
+    QTest::addColumn<QString>("noaju");
+    QTest::addColumn<QString>("car");
+    QTest::newRow("as typed") << "AG1" << "000003" << "CAR3";
+    QTest::newRow("blanks around") << " AG1 " << " 000003 " << " CAR3 ";
+    QTest::newRow("blank after") << "AG1 " << "000003 " << "CAR3 ";
+    QTest::newRow("other letters") << "ag1" << "000003" << "car3";
+}
+
+void TestRkspBackup::listsTakeCodesAndNumbersStoredWithBlanks()
+{
+    QFETCH(QString, agent);
+    QFETCH(QString, noaju);
+    QFETCH(QString, car);
+    TestHome home;
+    addDocument(home, "CAR1", "000001");
+    addDocument(home, "CAR2", "000002");
+    home.exec("UPDATE tblHeaderPKK SET kdagen = 'AG12' WHERE car = 'CAR2'");
+    addDocument(home, car, noaju);
+    home.exec("UPDATE tblHeaderPKK SET kdagen = ? WHERE car = ?", {agent, car});
+    const auto carsOf = [&home](const ListStatement& st) {
+        QSqlQuery q = Database::exec(home.db(), st.ordered(), st.binds);
+        QStringList cars;
+        while (q.next())
+            cars << q.value(QStringLiteral("car")).toString().trimmed().toUpper();
+        cars.sort();
+        return cars;
+    };
+    const auto filter = [](const char* kind, const QString& value) {
+        BackupList::Filter f;
+        f.kind = QString::fromLatin1(kind);
+        f.value = value;
+        return f;
+    };
+    for (const QString& typed : {QStringLiteral("AG1"), QStringLiteral(" ag1")}) {
+        QCOMPARE(carsOf(BackupList::statement("781", typed)), (QStringList{"CAR1", "CAR3"}));
+        QCOMPARE(carsOf(BackupList::filtered("781", filter("Agen Code", typed))), (QStringList{"CAR1", "CAR3"}));
+        QStringList transfer;
+        for (const TransferArrival::Row& r : TransferArrival::List(typed))
+            transfer << r.car.trimmed().toUpper();
+        transfer.sort();
+        QCOMPARE(transfer, (QStringList{"CAR1", "CAR3"}));
+    }
+    QCOMPARE(carsOf(BackupList::statement("781", " QAV ")).size(), 3);
+    QCOMPARE(carsOf(BackupList::filtered("781", filter("Agenda No", "000003"))), QStringList{"CAR3"});
+    QCOMPARE(carsOf(BackupList::filtered("781", filter("Car", "CAR3"))), QStringList{"CAR3"});
+
+    // Through the indexes on the trimmed forms, not through every document.
+    QVariantList transferBinds;
+    const QString transferSql = TransferArrival::ListSql("AG1", transferBinds);
+    const QList<std::pair<QString, QVariantList>> statements = {
+        {BackupList::statement("781", "AG1").ordered(), BackupList::statement("781", "AG1").binds},
+        {BackupList::filtered("781", filter("Agen Code", "AG1")).ordered(),
+         BackupList::filtered("781", filter("Agen Code", "AG1")).binds},
+        {BackupList::filtered("781", filter("Agenda No", "000003")).ordered(),
+         BackupList::filtered("781", filter("Agenda No", "000003")).binds},
+        {BackupList::filtered("781", filter("Car", "CAR3")).ordered(), BackupList::filtered("781", filter("Car", "CAR3")).binds},
+        {transferSql, transferBinds}};
+    static const QRegularExpression trimmedIndex(
+        "SEARCH (h|tblHeaderPKK) USING (COVERING )?INDEX idxHeaderPKK(KindAgentTrim|AgentTrimCar|KindNoajuTrim|KindCarTrim)");
+    for (const auto& [sql, binds] : statements) {
+        QSqlQuery q = Database::exec(home.db(), "EXPLAIN QUERY PLAN " + sql, binds);
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        QVERIFY2(plan.join(u'\n').contains(trimmedIndex), qPrintable(sql + "\n" + plan.join(u'\n')));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRkspBackup)

@@ -99,7 +99,7 @@ void frmUser::SetUserLocks(bool locked)
 {
     ui->txtUser->setReadOnly(locked);
     ui->txtPassword->setReadOnly(locked);
-    if (m_loggedCode == UserRules::allAgents())
+    if (UserRules::isAllAgents(m_loggedCode))
         ui->txtKode->setReadOnly(locked);
     for (UserButton b : {UserButton::First, UserButton::Previous, UserButton::Next, UserButton::Last, UserButton::Add,
                          UserButton::Edit, UserButton::Delete, UserButton::Close})
@@ -172,8 +172,10 @@ void frmUser::AddUser()
     ui->txtKode->clear();
     ui->lblNama->clear();
     // A user of one agent adds users of the installation's own agent only.
-    if (m_loggedCode != UserRules::allAgents()) {
-        ui->txtKode->setText(ReadSetting(0));
+    if (!UserRules::isAllAgents(m_loggedCode)) {
+        // Without the blanks stored around it: the box takes three
+        // characters, and " AG1" cut to them would name another agent.
+        ui->txtKode->setText(ReadSetting(0).trimmed());
         ui->lblNama->setText(ReadSetting(1));
     }
     ui->txtUser->setFocus();

@@ -188,8 +188,14 @@ void IdentitySave::save(const IdentityForm& form)
             {f.code, f.name, f.address, f.phone, f.fax, f.account, f.notifier, f.officeCode, f.registration,
              shippingKind(digit), byNpwp});
     } else {
-        const QVariant byCode =
-            firstRowid(db, QStringLiteral("SELECT rowid FROM tblShipping WHERE kodeagen = ?"), {f.code});
+        // The agent also where another installation stored its code with
+        // blanks around it or in other letters (the code as stored first):
+        // a second agent under the code would split its documents.
+        const QVariant byCode = firstRowid(db,
+                                           QStringLiteral("SELECT rowid FROM tblShipping WHERE "
+                                                          "trim(kodeagen) = trim(?) COLLATE NOCASE "
+                                                          "ORDER BY kodeagen = ? DESC, rowid"),
+                                           {f.code, f.code});
         if (!byCode.isNull()) {
             run(db,
                 QStringLiteral("UPDATE tblShipping SET kdnpwp = ?, npwp = ?, namaagen = ?, alamat = ?, notelp = ?, "

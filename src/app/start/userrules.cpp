@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/passwordhash.h"
+#include "reference/rules/referencenames.h"
 
 #include <QSqlQuery>
 
@@ -41,7 +42,12 @@ std::optional<UserRules::Failure> UserRules::check(const QString& name, const QS
 
 bool UserRules::mayAddOrDelete(const QString& installationCode, const QString& loggedCode)
 {
-    return installationCode == loggedCode;
+    // The all-agents code is "QAV" with its case on both sides: an agent
+    // coded "qav" adding users of an all-agents installation would give them
+    // every agent.
+    if (isAllAgents(installationCode) || isAllAgents(loggedCode))
+        return isAllAgents(installationCode) && isAllAgents(loggedCode);
+    return ReferenceNames::sameAgent(installationCode, loggedCode);
 }
 
 bool UserRules::mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,
@@ -55,20 +61,36 @@ bool UserRules::mayChangePassword(const QString& rowUser, const QString& loggedU
 Recordset UserRules::openRows(const QString& loggedCode)
 {
     const QString columns = QStringLiteral("SELECT rowid, myusername, mypassword, kdagen FROM tblUser");
-    Recordset rs = loggedCode == allAgents()
-        ? Recordset(Database::main(), columns)
-        : Recordset(Database::main(), columns + QStringLiteral(" WHERE kdagen = ?"), {ShiftText(loggedCode)});
+    if (isAllAgents(loggedCode)) {
+        Recordset rs(Database::main(), columns);
+        rs.setTable(QStringLiteral("tblUser"), {QStringLiteral("rowid")});
+        return rs;
+    }
+    // The codes are stored shifted, and a shift depends on the text's
+    // length: a code stored with a blank around it is no ShiftText of the
+    // code. Each stored code is read back and compared as the agent's code
+    // is everywhere (the table holds the installation's few users).
+    QVariantList rowids;
+    QStringList marks;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, kdagen FROM tblUser"));
+    while (q.next())
+        if (!q.value(1).isNull() && ReferenceNames::sameAgent(unshifted(q.value(1)), loggedCode)) {
+            rowids << q.value(0);
+            marks << QStringLiteral("?");
+        }
+    q.finish();
+    Recordset rs = rowids.isEmpty()
+        ? Recordset(Database::main(), columns + QStringLiteral(" WHERE 0 = 1"))
+        : Recordset(Database::main(), columns + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')', rowids);
     rs.setTable(QStringLiteral("tblUser"), {QStringLiteral("rowid")});
     return rs;
 }
 
 QString UserRules::agentName(const QString& code)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {code});
-    if (!q.next())
-        return QString();
-    const QVariant v = q.value(0);
-    return v.isNull() ? QString() : v.toString();
+    // The agent also where another installation stored its code with blanks
+    // around it or in other letters.
+    return ReferenceNames::agentName(code);
 }
 
 bool UserRules::nameTaken(const QString& name, qint64 exceptRowId)

@@ -17,6 +17,10 @@ class UserRules
 public:
     // The agent code that works for all agents.
     static QString allAgents() { return QString(kAllAgents); }
+    // Whether a logged-in agent code is the all-agents code: "QAV" with its
+    // case, without the blanks another installation stored around it, as
+    // every list of the program takes it.
+    static bool isAllAgents(const QString& code) { return code.trimmed() == kAllAgents; }
 
     // The boxes of a user a failed check sends the user back to.
     enum class Field { User, Password, Kode };
@@ -29,14 +33,18 @@ public:
     static std::optional<Failure> check(const QString& name, const QString& password, const QString& agentCode);
 
     // Adding and deleting users, and changing another user's password, is
-    // for the users of the installation's own agent.
+    // for the users of the installation's own agent: the two codes name one
+    // agent whatever blanks are stored around them and whatever their
+    // letters, but the all-agents code only as "QAV" with its case.
     static bool mayAddOrDelete(const QString& installationCode, const QString& loggedCode);
     // A user may always change his own password.
     static bool mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,
                                   const QString& loggedCode);
 
     // The users the logged-in agent may see: all for "QAV", else the users of
-    // his own agent. Columns rowid, myusername, mypassword, kdagen. Throws KavError.
+    // his own agent, also those whose code another installation stored with
+    // blanks around it or in other letters. Columns rowid, myusername,
+    // mypassword, kdagen. Throws KavError.
     static Recordset openRows(const QString& loggedCode);
     // The name of an agent (tblShipping.namaagen), empty when there is none.
     static QString agentName(const QString& code);

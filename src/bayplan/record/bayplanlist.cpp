@@ -14,8 +14,8 @@ ListStatement BayplanList::statement(Kind kind, const QString& agent)
     QStringList where;
     ListStatement st;
     if (!BayplanRecord::SeesAllAgents(agent)) {
-        where << QStringLiteral("kdagen = ?");
-        st.binds << agent;
+        where << BayplanRecord::AgentCondition();
+        st.binds << agent.trimmed();
     }
     if (kind == Kind::Ready)
         where << QStringLiteral("status = '01'");

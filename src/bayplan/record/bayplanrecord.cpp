@@ -21,6 +21,7 @@
 #include "common/text/storedtext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "reference/rules/referencenames.h"
 
 namespace {
 constexpr int kNobaybkr = 12;
@@ -133,9 +134,15 @@ QString BayplanRecord::OfferAgendaNumber(const QString& tgaju)
 QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds)
 {
     binds.clear();
-    if (userAgent != ownCode) {
-        binds << userAgent;
-        return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE kdagen = ? ORDER BY tgaju, noaju");
+    // The all-agents code is "QAV" with its case on both sides: an agent
+    // coded "qav" of an all-agents installation sees his own bay plans.
+    const bool ownAgent = SeesAllAgents(userAgent) || SeesAllAgents(ownCode)
+                              ? SeesAllAgents(userAgent) && SeesAllAgents(ownCode)
+                              : ReferenceNames::sameAgent(userAgent, ownCode);
+    if (!ownAgent) {
+        binds << userAgent.trimmed();
+        return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE ") + AgentCondition()
+             + QStringLiteral(" ORDER BY tgaju, noaju");
     }
     return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr ORDER BY tgaju, noaju");
 }

@@ -39,13 +39,20 @@ public:
     static QString DocumentKey(const QString& noaju, const QString& tgaju);
 
     // The entry window's statement: the user's agent's rows unless the user
-    // is the installation's own agent; its binds go to binds.
+    // is the installation's own agent; its binds go to binds. The two codes,
+    // and the code of each row, name one agent whatever blanks another
+    // installation stored around them and whatever their letters.
     static QString BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds);
     // The rows of that statement, each by its lower-cased column names.
     // Throws KavError.
     static QList<QVariantMap> BrowseRows(const QString& userAgent, const QString& ownCode);
-    // Every window but the entry window: all rows for "QAV", else the agent's.
-    static bool SeesAllAgents(const QString& userAgent) { return userAgent == kAllAgents; }
+    // Every window but the entry window: all rows for "QAV" (also where it
+    // was stored with blanks around it), else the agent's.
+    static bool SeesAllAgents(const QString& userAgent) { return userAgent.trimmed() == kAllAgents; }
+    // The condition that keeps the rows of one agent, whatever blanks
+    // another installation stored around the code or its letters, as the
+    // agent's indexes hold it; its bind is the code without blanks.
+    static QString AgentCondition() { return QStringLiteral("trim(kdagen) = ? COLLATE NOCASE"); }
 
     // The missing items of the header, "- ..." lines in the check's order.
     // A lookup that failed adds its box to notices (and counts as not found).

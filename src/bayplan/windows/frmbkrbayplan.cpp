@@ -420,8 +420,10 @@ void frmBkrBayplan::AddBayplan()
 {
     ClearFields();
     LockFields(false);
-    if (m_agent != kAllAgents) {
-        ui->txtKdagen->setText(m_agent);
+    if (!BayplanRecord::SeesAllAgents(m_agent)) {
+        // The code without the blanks a login stored around it: the box
+        // takes three characters.
+        ui->txtKdagen->setText(m_agent.trimmed());
         ui->txtNmagen->setText(GetLookupValue(QStringLiteral("Name"), m_agent));
         ui->txtKdagen->setReadOnly(true);
         ui->txtNmagen->setReadOnly(true);

@@ -89,9 +89,12 @@ QString BackupList::statusCode(const QString& word)
 ListStatement BackupList::statement(const QString& kddok, const QString& agent)
 {
     ListStatement st = ofKind(kddok);
-    if (agent != kAllAgents) {
-        st.sql += QStringLiteral(" AND h.kdagen = ?");
-        st.binds << agent;
+    // The installation's code and the documents' codes name one agent
+    // whatever blanks another installation stored around them and whatever
+    // their letters; "QAV" stored with blanks is still every agent.
+    if (agent.trimmed() != kAllAgents) {
+        st.sql += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
+        st.binds << agent.trimmed();
     }
     return st;
 }
@@ -102,8 +105,11 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
     // can be backed up or restored as that kind, but reaches every agent: the
     // way to another agent's documents (the "Agen Code" filter among others).
     ListStatement st = ofKind(kddok);
+    // A number or code typed finds the documents stored with blanks around
+    // it or in other letters too, as the numbering and the agents' lists
+    // take them.
     if (f.kind == QLatin1String("Agenda No")) {
-        st.sql += QStringLiteral(" AND h.noaju = ?");
+        st.sql += QStringLiteral(" AND trim(h.noaju) = trim(?) COLLATE NOCASE");
         st.binds << f.value;
         st.order = SortTerm::ascending({QStringLiteral("noaju")});
     } else if (f.kind == QLatin1String("Agenda Date")) {
@@ -118,8 +124,8 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
         st.sql += QStringLiteral(" AND h.kdkpbc = ?");
         st.binds << f.value;
     } else if (f.kind == QLatin1String("Agen Code")) {
-        st.sql += QStringLiteral(" AND h.kdagen = ?");
-        st.binds << f.value;
+        st.sql += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
+        st.binds << f.value.trimmed();
     } else if (f.kind == QLatin1String("Status")) {
         st.sql += QStringLiteral(" AND ifnull(h.status, '') = ?");
         // No status code yet is the empty code, bound as text: documents
@@ -127,7 +133,7 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
         st.binds << (f.statusCode.isNull() ? QStringLiteral("") : f.statusCode);
         st.order = SortTerm::ascending({QStringLiteral("statusword")});
     } else if (f.kind == QLatin1String("Car")) {
-        st.sql += QStringLiteral(" AND h.car = ?");
+        st.sql += QStringLiteral(" AND trim(h.car) = trim(?) COLLATE NOCASE");
         st.binds << f.value;
         st.order = SortTerm::ascending({QStringLiteral("car")});
     } else {

@@ -264,7 +264,10 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                     }
                 }
                 // A ship held here (its agent's register), changed here
-                // since, is not put beside itself as a second ship.
+                // since, is not put beside itself as a second ship: also
+                // where another installation stored the agent's code or the
+                // register with blanks around it or in other letters, as
+                // the ship windows take them.
                 QString identityHeld;
                 if (!keyMoved && !heldUpTo.isNull()) {
                     QStringList terms;
@@ -272,8 +275,8 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                     for (const QString& c : identityOf(table))
                         for (int k = 0; k < common.size(); ++k)
                             if (common[k].compare(c, Qt::CaseInsensitive) == 0) {
-                                terms << QStringLiteral("h.%1 IS ?").arg(quoted(c));
-                                at << k;
+                                terms << QStringLiteral("(trim(h.%1) = trim(?) COLLATE NOCASE OR h.%1 IS ?)").arg(quoted(c));
+                                at << k << k;
                             }
                     if (!terms.isEmpty() && terms.size() == identityOf(table).size()) {
                         matchAt << at;

@@ -20,16 +20,24 @@ QString shownDate(const QVariant& v)
 }
 }
 
-QList<TransferArrival::Row> TransferArrival::List(const QString& agent)
+QString TransferArrival::ListSql(const QString& agent, QVariantList& binds)
 {
+    binds.clear();
     QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
                                  "WHERE status <> '00'");
-    QVariantList binds;
+    // A document another installation stored under the agent's code with
+    // blanks around it or in other letters is the agent's.
     if (agent.trimmed() != kAllAgents) {
-        sql += QStringLiteral(" AND kdagen = ?");
-        binds << agent;
+        sql += QStringLiteral(" AND trim(kdagen) = ? COLLATE NOCASE");
+        binds << agent.trimmed();
     }
-    sql += QStringLiteral(" ORDER BY car");
+    return sql + QStringLiteral(" ORDER BY car");
+}
+
+QList<TransferArrival::Row> TransferArrival::List(const QString& agent)
+{
+    QVariantList binds;
+    const QString sql = ListSql(agent, binds);
     QSqlQuery q = Database::exec(sql, binds);
     QList<Row> rows;
     while (q.next()) {

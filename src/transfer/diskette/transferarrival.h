@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "common/data/notice.h"
 #include "reports/report.h"
@@ -32,6 +33,8 @@ public:
     // Every RKSP and JKSP that is not EDIT, of the agent (every agent's for
     // "QAV"), in the order of their numbers. Throws KavError.
     static QList<Row> List(const QString& agent);
+    // The statement List runs, its values into binds.
+    static QString ListSql(const QString& agent, QVariantList& binds);
     // The word of a status code in the list; empty text for an unknown code.
     static QString StatusWord(const QString& code);
 
