@@ -327,6 +327,7 @@ private Q_SLOTS:
     void cancel();
     void cancelToldEveryFailedCheck();
     void cancelOfAReferenceStoredWithBlanks();
+    void manifestNumberStoredWithBlanksIsQueuedAndCancelled();
     void communicationRun();
     void communicationLines();
 };
@@ -2171,6 +2172,30 @@ void TestManifestMessage::cancelOfAReferenceStoredWithBlanks()
     QVERIFY(cancelled.done);
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+// A manifest whose CAR another installation stored with blanks around it
+// (in its header and rows alike), chosen as the list shows it: its header
+// is the one that goes QUEUED with its status row, and back to READY with
+// the cancel, not left READY beside a queued message.
+void TestManifestMessage::manifestNumberStoredWithBlanksIsQueuedAndCancelled()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        h.exec(QStringLiteral("UPDATE %1 SET car = car || ' ' WHERE car = ?").arg(QLatin1String(table)), {kIn});
+    const QString stored = kIn + u' ';
+    const ManifestMessage::Result r = ManifestMessage::Build(request(stored));
+    QCOMPARE(texts(r.notices), QStringList{kQueued});
+    QCOMPARE(headerStatus(h, stored), QStringLiteral("02"));
+    QCOMPARE(value(h, QStringLiteral("SELECT car || '|' || status FROM tblStatusKom")), stored + QStringLiteral("|02"));
+    const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf, stored, QStringLiteral("IN"));
+    QVERIFY(cancelled.done);
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, stored), QStringLiteral("01"));
 }
 
 // Queued, then sent by the stand-in translator: the status row and header
