@@ -126,7 +126,9 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                  + fit(h.namapguna, 40, car, "namapguna") + fit(h.almtpguna, 50, car, "almtpguna")
                  + fit(h.kodeagen, 3, car, "kodeagen") + fit(h.kdkpbc, 6, car, "kdkpbc");
     for (const GatewayManifest::Pos& p : m.pos) {
-        lines << QStringLiteral("DTL01") + fit(p.kdgrup, 3, car, "kdgrup") + clientFilePosNumber(p.nopos, 4, car, "nopos")
+        // The group code without the blanks stored around it, as the pos
+        // numbers: " 01I" is group 01I, never " 01".
+        lines << QStringLiteral("DTL01") + fit(p.kdgrup.trimmed(), 3, car, "kdgrup") + clientFilePosNumber(p.nopos, 4, car, "nopos")
                      + clientFilePosNumber(p.subpos, 2, car, "subpos") + clientFilePosNumber(p.subsubpos, 2, car, "subsubpos")
                      + fit(p.serirekap, 2, car, "serirekap") + blanks(1)
                      + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")

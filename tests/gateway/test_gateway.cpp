@@ -151,6 +151,8 @@ private slots:
     void hsCodesOfAPosNumberedWithBlanks();
     void posNumbersLaidOutWithoutTheirBlanks_data();
     void posNumbersLaidOutWithoutTheirBlanks();
+    void groupCodesLaidOutWithoutTheirBlanks_data();
+    void groupCodesLaidOutWithoutTheirBlanks();
     void containersOfAPosStoredWithOtherBlanks_data();
     void containersOfAPosStoredWithOtherBlanks();
     void manifestFileRefused_data();
@@ -589,6 +591,54 @@ void TestGateway::posNumbersLaidOutWithoutTheirBlanks()
         wanted = {expected.join(u'-')};
     }
     QCOMPARE(laidOut, wanted);
+}
+
+// A group code another installation stored with a blank around it: every
+// file that lays out the pos's group gives it in its three columns without
+// the blank (" 01I" is group 01I, never " 01"), on the pos's line and on its
+// container's.
+void TestGateway::groupCodesLaidOutWithoutTheirBlanks_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("stored");
+    for (const char* writer : {"manifest text file", "gateway manifest file", "consolidation files"})
+        for (const char* stored : {" 01I", "01I "})
+            QTest::addRow("%s, \"%s\"", writer, stored) << QString::fromLatin1(writer) << QString::fromLatin1(stored);
+}
+
+void TestGateway::groupCodesLaidOutWithoutTheirBlanks()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, stored);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, "
+                             "dpelbkr, kpbcbkr, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, console, \"except\") "
+                             "VALUES (?, ?, '0007', '', '', 'SGSIN', 'SGSIN', 'IDTPP', 'IDTPP', 'BL-G07', '2024-02-28', 5, 1, "
+                             "1, 1, 'CT', '-', '-')"),
+              {kCar, stored});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                             "tipecont) VALUES (?, ?, '0007', '', '', 'GRPU7654321', '40', 'L')"),
+              {kCar, stored});
+    QStringList laidOut;
+    if (writer == QLatin1String("manifest text file")) {
+        for (const QString& l : ManifestTextFile::Load(kCar, true).Lines())
+            if ((l.startsWith(QStringLiteral("DTL01")) && l.contains(QStringLiteral("BL-G07"))))
+                laidOut << l.mid(5, 3);
+    } else if (writer == QLatin1String("gateway manifest file")) {
+        for (const QString& l : GatewayManifestFile::Lines(GatewayManifestFile::Load(kCar, true), kCar))
+            if (l.startsWith(QStringLiteral("DTL01")) && l.contains(QStringLiteral("BL-G07")))
+                laidOut << l.mid(5, 3);
+    } else {
+        for (const QString& l : splitCrLf(KonsolFiles::detailBytes(kCar)))
+            if (l.contains(QStringLiteral("BL-G07")))
+                laidOut << l.left(3);
+        for (const QString& l : splitCrLf(KonsolFiles::containerBytes(kCar)))
+            if (l.contains(QStringLiteral("GRPU7654321")))
+                laidOut << l.left(3);
+    }
+    QCOMPARE(laidOut, writer == QLatin1String("consolidation files") ? QStringList(2, QStringLiteral("01I"))
+                                                                       : QStringList{QStringLiteral("01I")});
 }
 
 // A pos row and one of its containers stored with other blanks around their

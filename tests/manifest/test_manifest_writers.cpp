@@ -178,6 +178,8 @@ private slots:
     void rowsKeptWhileTheMessageIsOnItsWay_data();
     void rowsKeptWhileTheMessageIsOnItsWay();
     void documentsOfAPosNumberedWithBlanks();
+    void manifestNumberStoredWithBlanks_data();
+    void manifestNumberStoredWithBlanks();
 };
 
 void TestManifestWriters::rowsKeptWhileTheMessageIsOnItsWay_data()
@@ -261,6 +263,42 @@ void TestManifestWriters::documentsOfAPosNumberedWithBlanks()
                                         "WHERE dokno LIKE '00003%'"))
                  .toString(),
              QStringLiteral("0003 /000031/02/03/2024"));
+}
+
+// A manifest whose CAR another installation stored with blanks around it,
+// its rows under the same CAR, changed through the CAR as stored: while its
+// message is queued the pos keeps its rows; while READY the change takes it
+// back to EDIT, so that no message goes out of rows never checked.
+void TestManifestWriters::manifestNumberStoredWithBlanks_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("queued") << "02" << false << "02|-1";
+    QTest::newRow("ready") << "01" << true << "00|0";
+}
+
+void TestManifestWriters::manifestNumberStoredWithBlanks()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, written);
+    QFETCH(QString, after);
+    TestHome home;
+    addManifest(home, status);
+    const QString stored = kCar + QStringLiteral("  ");
+    for (const QString& table : {in().tblHeader, in().tblDetil, in().tblDokumen})
+        home.exec(QStringLiteral("UPDATE %1 SET car = ?").arg(table), {stored});
+    const QStringList before = snapshot(home);
+    ManifestPos::SaveRequest r;
+    r.key = {stored, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()};
+    r.columns = {{QStringLiteral("nmshipper"), QStringLiteral("PT LAIN")}};
+    r.user = QStringLiteral("AG1");
+    r.today = kDay;
+    QCOMPARE(ManifestPos::SavePos(r).isEmpty(), written);
+    if (!written)
+        QCOMPARE(snapshot(home), before);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '|' || lengkap FROM tblInManHeader WHERE car = ?"), {stored}).toString(),
+             after);
 }
 
 QTEST_GUILESS_MAIN(TestManifestWriters)

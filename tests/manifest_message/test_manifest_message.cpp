@@ -289,7 +289,8 @@ private Q_SLOTS:
     void changeOfAPosNumberNotFourLong();
     void changeOfOneOfTwoPosAlikeCarriesThatRowAlone();
     void splitWithoutSubPosWritesNoPos();
-    void groupInSmallLettersIsOneGroup();
+    void groupStoredAnyWayIsOneGroup_data();
+    void groupStoredAnyWayIsOneGroup();
     void posAlikeIsRefused();
     void plainPosStoredAnyWay_data();
     void plainPosStoredAnyWay();
@@ -327,6 +328,7 @@ private Q_SLOTS:
     void cancel();
     void cancelToldEveryFailedCheck();
     void cancelOfAReferenceStoredWithBlanks();
+    void manifestNumberStoredWithBlanksIsQueuedAndCancelled();
     void communicationRun();
     void communicationLines();
 };
@@ -901,19 +903,31 @@ void TestManifestMessage::changeOfOneOfTwoPosAlikeCarriesThatRowAlone()
     QVERIFY2(bills[0].contains(QStringLiteral("BLTWINB")), qPrintable(bills[0]));
 }
 
-// A group stored in small letters by another installation is the group its
-// column takes it for: one group record with the totals of all its pos, and
-// an outward group's transport qualifier whatever the case of its letter.
-void TestManifestMessage::groupInSmallLettersIsOneGroup()
+// A group another installation stored in small letters or with a blank
+// around it is one group with the rows stored in capitals: one group record
+// carrying the group's number and the count of all its pos, and an outward
+// group's transport qualifier.
+void TestManifestMessage::groupStoredAnyWayIsOneGroup_data()
 {
+    QTest::addColumn<QString>("inward");
+    QTest::addColumn<QString>("outward");
+    QTest::newRow("small letters") << "01i" << "04e";
+    QTest::newRow("blank before") << " 01I" << " 04E";
+    QTest::newRow("blank after") << "01I " << "04E ";
+}
+
+void TestManifestMessage::groupStoredAnyWayIsOneGroup()
+{
+    QFETCH(QString, inward);
+    QFETCH(QString, outward);
     TestHome h;
     addManifests(h);
     unregisterOutward(h);
     configure(h, QStringLiteral("1"));
     QVERIFY(installTranslator(h));
-    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("01i"), QStringLiteral("0004"), QString(),
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, inward, QStringLiteral("0004"), QString(),
            {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
-    addPos(h, QStringLiteral("tblOutManDetil"), kOut, QStringLiteral("04e"), QStringLiteral("0003"), QString(),
+    addPos(h, QStringLiteral("tblOutManDetil"), kOut, outward, QStringLiteral("0003"), QString(),
            {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 10}, {"volume", 1}});
     const struct
     {
@@ -925,6 +939,7 @@ void TestManifestMessage::groupInSmallLettersIsOneGroup()
         QCOMPARE(texts(ManifestMessage::Build(request(c.car, c.direction)).notices), QStringList{kQueued});
         h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
         const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))).size(), c.direction == QLatin1String("IN") ? 2 : 1);
         QCOMPARE(lines.filter(QStringLiteral("DCAR0101") + c.group).size(), 1);
         QVERIFY(lines.contains(QStringLiteral("DCAR020110 ") + c.count + QStringLiteral("0000")));
         const QStringList transport = lines.filter(QRegularExpression(QStringLiteral("^DCAR0501")));
@@ -2171,6 +2186,30 @@ void TestManifestMessage::cancelOfAReferenceStoredWithBlanks()
     QVERIFY(cancelled.done);
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+// A manifest whose CAR another installation stored with blanks around it
+// (in its header and rows alike), chosen as the list shows it: its header
+// is the one that goes QUEUED with its status row, and back to READY with
+// the cancel, not left READY beside a queued message.
+void TestManifestMessage::manifestNumberStoredWithBlanksIsQueuedAndCancelled()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        h.exec(QStringLiteral("UPDATE %1 SET car = car || ' ' WHERE car = ?").arg(QLatin1String(table)), {kIn});
+    const QString stored = kIn + u' ';
+    const ManifestMessage::Result r = ManifestMessage::Build(request(stored));
+    QCOMPARE(texts(r.notices), QStringList{kQueued});
+    QCOMPARE(headerStatus(h, stored), QStringLiteral("02"));
+    QCOMPARE(value(h, QStringLiteral("SELECT car || '|' || status FROM tblStatusKom")), stored + QStringLiteral("|02"));
+    const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf, stored, QStringLiteral("IN"));
+    QVERIFY(cancelled.done);
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, stored), QStringLiteral("01"));
 }
 
 // Queued, then sent by the stand-in translator: the status row and header

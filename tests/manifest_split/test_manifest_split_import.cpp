@@ -125,6 +125,8 @@ private slots:
     void subNumbersStoredAsZerosOrBlanks();
     void posNumbersStoredWithBlanks_data();
     void posNumbersStoredWithBlanks();
+    void groupStoredWithBlanksOrSmallLetters_data();
+    void groupStoredWithBlanksOrSmallLetters();
     void refusals_data();
     void refusals();
     void aPosShortOfItsContainersIsTakenWhereverItStands_data();
@@ -547,6 +549,36 @@ void TestManifestSplitImport::posNumbersStoredWithBlanks()
         got << q.value(0).toString();
     QCOMPARE(got, newKeys);
     QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE id = ?"), {id}).toInt(), 2);
+}
+
+// A pos whose group another installation stored with blanks around it or
+// in small letters, chosen as the list shows it (trimmed): it is split, its
+// parts stand in its group as stored, beside the parts it had, and its own
+// counter rises.
+void TestManifestSplitImport::groupStoredWithBlanksOrSmallLetters_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("blank before") << " 01I";
+    QTest::newRow("blank after") << "01I ";
+    QTest::newRow("small letters") << "01i";
+}
+
+void TestManifestSplitImport::groupStoredWithBlanksOrSmallLetters()
+{
+    QFETCH(QString, group);
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET kdgrup = ? WHERE kdgrup = '01I'"), {group});
+    addRow(home, group, QStringLiteral("0001"), QStringLiteral("01"), QString());
+    const qint64 id = home.scalar(QStringLiteral("SELECT id FROM tblInManDetil WHERE nobl = 'BL-X' AND nopos = '0001'")).toLongLong();
+    const QString path = home.file(QStringLiteral("split.txt"));
+    writeBytes(path, fileOf({narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-1"))}));
+    const Result r = SplitPosFromFile({kCar, group.trimmed(), QStringLiteral("0001"), QStringLiteral("BL-X"), id}, path, kNow);
+    QCOMPARE(r.message, QString());
+    QCOMPARE(r.outcome, Outcome::Done);
+    QCOMPARE(subRows(home, QStringLiteral("'[' || kdgrup || ']', subpos, ifnull(nobl, '')")),
+             (QStringList{QStringLiteral("[%1]|01|").arg(group), QStringLiteral("[%1]|02|BL-1").arg(group)}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE id = ?"), {id}).toInt(), 1);
 }
 
 void TestManifestSplitImport::refusals_data()

@@ -56,6 +56,13 @@ QString konsolPosNumber(const QVariant& nopos, const Place& at)
     return PadRight(ManifestRows::posNumberText(text(nopos)), 4, at.field(QStringLiteral("nopos")));
 }
 
+// The group code in its three columns without the blanks stored around it,
+// as the pos number: " 01I" is group 01I, never " 01".
+QString konsolGroup(const QVariant& kdgrup, const Place& at)
+{
+    return PadRight(text(kdgrup).trimmed(), 3, at.field(QStringLiteral("kdgrup")));
+}
+
 // A value that holds nothing: Null, or a text of blanks only.
 bool none(const QVariant& v) { return v.isNull() || text(v).trimmed().isEmpty(); }
 
@@ -226,7 +233,7 @@ QString KonsolFiles::detailLine(const QSqlRecord& row)
     auto cleaned = [&](const char* column, int width) {
         return PadRight(StripLineBreaks(v(column)), width, at.field(QLatin1String(column)));
     };
-    QString line = field("kdgrup", 3) + konsolPosNumber(v("nopos"), at) + field("dpelmuat", 5) + field("dpelbkr", 5)
+    QString line = konsolGroup(v("kdgrup"), at) + konsolPosNumber(v("nopos"), at) + field("dpelmuat", 5) + field("dpelbkr", 5)
                    + field("kpbcmuat", 6) + field("kpbcbkr", 6) + field("register", 20) + field("angkutke", 2)
                    + field("nobl", 20) + blDate(v("tgbl"), at) + party("nmshipper", 40) + party("alshipper", 50)
                    + party("nmconsg", 40) + party("alconsg", 50) + party("nmnotify", 40) + party("alnotify", 50)
@@ -248,7 +255,7 @@ QString KonsolFiles::containerLine(const QSqlRecord& row)
     auto field = [&](const char* column, int width) {
         return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
     };
-    return field("kdgrup", 3) + konsolPosNumber(v("nopos"), at) + field("nourut", 4) + field("nocont", 17) + field("ukcont", 2)
+    return konsolGroup(v("kdgrup"), at) + konsolPosNumber(v("nopos"), at) + field("nourut", 4) + field("nocont", 17) + field("ukcont", 2)
            + field("tipecont", 1);
 }
 

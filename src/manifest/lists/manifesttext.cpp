@@ -232,7 +232,9 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
         const QSqlRecord& r = pr.row;
         label.pos = str(v(r, "nopos"));
         Pos p;
-        p.kdgrup = fit(v(r, "kdgrup"), 3, label(QStringLiteral("kode grup")));
+        // The group code without the blanks another installation stored
+        // around it, as the pos number: " 01I" is group 01I, never " 01".
+        p.kdgrup = fit(str(v(r, "kdgrup")).trimmed(), 3, label(QStringLiteral("kode grup")));
         p.nopos = fit(ManifestRows::posNumberText(str(v(r, "nopos"))), 4, label(QStringLiteral("nomor pos")));
         p.console = fit(v(r, "console"), 1, label(QStringLiteral("konsolidasi")));
         p.except = fit(v(r, "except"), 1, label(QStringLiteral("partial")));

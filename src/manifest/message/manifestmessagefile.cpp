@@ -42,10 +42,12 @@ QString text(const MessageRow& r, const char* column)
 
 // The group code of a row as its column compares it: the ASCII letters
 // without regard to case, so that a group stored in small letters by another
-// installation is one group with the rows stored in capitals.
+// installation is one group with the rows stored in capitals; and without
+// the blanks another installation left around it (" 01I" is group 01I, not
+// group " 0").
 QString groupOf(const MessageRow& r)
 {
-    QString g = r.text("kdgrup");
+    QString g = r.text("kdgrup").trimmed();
     for (QChar& c : g)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - 'a' + 'A');
@@ -848,7 +850,7 @@ void groupRecords(Out& out, const Data& d, int first, const Options& o)
         return named(label(field), [&](const QString& name) { return FlatDecimal(t, wide ? 14 : 13, 0, name); })
             + QStringLiteral("0000");
     };
-    const QString group = text(row, "kdgrup");
+    const QString group = groupOf(row);
     out << QStringLiteral("DCAR0101") % QStringView(group).left(2)
         << QStringLiteral("DCAR020110 ") % whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup"))
         << QStringLiteral("DCAR020116 ") % whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),

@@ -303,8 +303,10 @@ QString ManifestQueue::QueuedOriginal(const QString& car, const QString& directi
     if (row.next())
         return row.value(0).toString().trimmed() == DocStatus::Queued ? row.value(1).toString().trimmed() : QString();
     row.finish();
+    // The header by its CAR as stored, as the message was made of it: one
+    // another installation stored with blanks around it is this manifest.
     QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable(direction)),
-                                      {car.trimmed()});
+                                      {car});
     return header.next() && header.value(0).toString().trimmed() == DocStatus::Queued ? QStringLiteral("") : QString();
 }
 
@@ -363,8 +365,11 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        binds);
     }
+    // The header the message was made of, by its CAR as stored (with the
+    // blanks another installation left around it too): never a status row
+    // QUEUED beside a header left READY.
     Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
-                   {m.car.trimmed()});
+                   {m.car});
     t.commit();
     return Stored::Recorded;
 }

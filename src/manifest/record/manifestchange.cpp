@@ -41,7 +41,9 @@ bool ManifestChange::MessageOnItsWay(const QVariant& status)
 
 bool ManifestChange::MessageOnItsWay(const QString& headerTable, const QString& car)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable), {car.trimmed()});
+    // The header by its CAR as the rows store it: one another installation
+    // stored with blanks around it is this manifest, never "no header".
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable), {car});
     return q.next() && MessageOnItsWay(q.value(0));
 }
 
@@ -54,10 +56,11 @@ QString ManifestChange::RowsKept(const QString& headerTable, const QString& car,
 
 void ManifestChange::BackToEditWhenReady(const QString& headerTable, const QString& car)
 {
-    // The header row of the manifest (car is its key), only while READY.
+    // The header row of the manifest (car is its key, as stored), only
+    // while READY.
     Database::exec(QStringLiteral("UPDATE %1 SET status = '00', lengkap = 0 WHERE car = ? AND TRIM(status) = '01'")
                        .arg(headerTable),
-                   {car.trimmed()});
+                   {car});
 }
 
 bool ManifestChange::ClearsAnswers(const QVariant& status)

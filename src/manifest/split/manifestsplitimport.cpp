@@ -36,6 +36,10 @@ Result refused(Outcome outcome, const QString& message)
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
+// The chosen pos's group as the pos list shows it, trimmed: a group another
+// installation stored with blanks around it is that group.
+const QString kGroupIs = QStringLiteral("trim(ifnull(kdgrup, '')) = trim(?) COLLATE NOCASE");
+
 } // namespace
 
 QString ManifestSplitImport::cannotSplitMessage() { return QStringLiteral("Pos tidak dapat dipecah lagi ... "); }
@@ -129,7 +133,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         Transaction tx;
         {
             QSqlQuery parts = Database::exec(
-                QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND ")
+                QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND ") + kGroupIs + QStringLiteral(" AND ")
                     + ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos) + QStringLiteral(" AND ")
                     + (subSubLevel ? QStringLiteral("trim(ifnull(subpos, '')) = trim(?) COLLATE NOCASE AND NOT ") + noSubSub : partOfPlainPos),
                 subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
@@ -162,7 +166,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // Its numbers compare without the blanks around them, as the list
         // keys them; the new rows take them as the pos stores them.
         QSqlQuery parent = Database::exec(
-            QStringLiteral("SELECT ifnull(nobl, ''), id, nopos, ifnull(subpos, '') FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND ")
+            QStringLiteral("SELECT ifnull(nobl, ''), id, nopos, ifnull(subpos, ''), kdgrup FROM tblInManDetil WHERE car = ? AND ")
+                + kGroupIs + QStringLiteral(" AND ")
                 + ManifestRows::posNumberIs(QStringLiteral("nopos"), nopos) + QStringLiteral(" AND ")
                 + (subSubLevel ? QStringLiteral("trim(ifnull(subpos, '')) = ? COLLATE NOCASE AND ") + PlainPos::noPartCondition(QStringLiteral("subsubpos"))
                                : PlainPos::condition())
@@ -177,6 +182,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         const qint64 storedId = parent.value(1).toLongLong();
         const QString storedNopos = parent.value(2).toString();
         const QString storedSubpos = parent.value(3).toString();
+        // The parts stand in the pos's group as it is stored.
+        const QString storedGroup = parent.value(4).toString();
         parent.finish();
         if (storedBl.trimmed() == chosen.nobl.trimmed() && chosen.id != 0 && chosen.id != storedId)
             return refused(Outcome::Changed,
@@ -199,7 +206,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         // become a new part's own.
         double highest = 0;
         for (const auto& [sub, subsub] :
-             ManifestSplit::subNumbersInUse(ManifestTables::of(ManifestDirection::Inward), chosen.car, chosen.kdgrup, nopos)) {
+             ManifestSplit::subNumbersInUse(ManifestTables::of(ManifestDirection::Inward), chosen.car, storedGroup, nopos)) {
             if (subSubLevel) {
                 if (sub.trimmed() == subpos.trimmed())
                     highest = std::max(highest, Val(subsub));
@@ -231,15 +238,15 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
             const QString number = ManifestSplit::partNumber(inUse + offset++);
             const QVariant rowSubpos = subSubLevel ? QVariant(storedSubpos) : QVariant(number);
             const QVariant rowSubsubpos = subSubLevel ? QVariant(number) : none;
-            Database::exec(insertDetil, {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, p.dpelmuat, p.dpelbkr,
+            Database::exec(insertDetil, {chosen.car, storedGroup, storedNopos, rowSubpos, rowSubsubpos, p.dpelmuat, p.dpelbkr,
                                          p.kpbcmuat, p.kpbcbkr, p.nobl, p.tgbl, p.nmshipper, p.alshipper, p.nmconsg, p.alconsg,
                                          p.nmnotify, p.alnotify, p.mothervessel, p.jmlcont, p.jmlkemas, p.jnkemas, p.merkkemas,
                                          p.bruto, p.volume});
             for (const ManifestSplitFile::Hs& hs : p.hs)
-                Database::exec(insertHs, {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, hs.code, hs.description});
+                Database::exec(insertHs, {chosen.car, storedGroup, storedNopos, rowSubpos, rowSubsubpos, hs.code, hs.description});
             for (const ManifestSplitFile::Container& c : p.containers)
                 Database::exec(insertContainer,
-                               {chosen.car, chosen.kdgrup, storedNopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
+                               {chosen.car, storedGroup, storedNopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
             result.lastKey = subSubLevel ? QStringList{nopos, subpos, number} : QStringList{nopos, number};
         }
         // The row of the pos that was split, by its row key: another row
