@@ -77,6 +77,9 @@ CREATE INDEX idxInManDetilRekap ON tblInManDetil (car, kdgrup, serirekap);
 CREATE INDEX idxInManDetilPrintKey ON tblInManDetil
   (ifnull(car,''), ifnull(kdgrup,''), ifnull(nopos,''), ifnull(subpos,''), ifnull(subsubpos,''),
    car, kdgrup, nopos, subpos, subsubpos);
+-- The partner filter's index of 113, made again when this script rebuilds
+-- a table that already had it.
+CREATE INDEX IF NOT EXISTS idxInManDetilAgentTrim ON tblInManDetil (trim(kodeagen) COLLATE NOCASE, car);
 
 -- tblInManHS
 CREATE TEMP TABLE kav_rows AS SELECT rowid AS kav_rowid, * FROM tblInManHS;
@@ -204,6 +207,9 @@ CREATE INDEX idxOutManDetilRekap ON tblOutManDetil (car, kdgrup, serirekap);
 CREATE INDEX idxOutManDetilPrintKey ON tblOutManDetil
   (ifnull(car,''), ifnull(kdgrup,''), ifnull(nopos,''), ifnull(subpos,''), ifnull(subsubpos,''),
    car, kdgrup, nopos, subpos, subsubpos);
+-- The partner filter's index of 113, made again when this script rebuilds
+-- a table that already had it.
+CREATE INDEX IF NOT EXISTS idxOutManDetilAgentTrim ON tblOutManDetil (trim(kodeagen) COLLATE NOCASE, car);
 
 -- tblOutManHS
 CREATE TEMP TABLE kav_rows AS SELECT rowid AS kav_rowid, * FROM tblOutManHS;

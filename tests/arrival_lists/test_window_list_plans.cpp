@@ -19,6 +19,7 @@
 #include "invoices/record/invoicelistquery.h"
 #include "invoices/record/invoicerecord.h"
 #include "manifest/entry/frmman_hs.h"
+#include "manifest/lists/consolidation.h"
 #include "manifest/message/frmshowrespon.h"
 #include "manifest/message/frmstatusdokumen.h"
 #include "manifest/record/manifestrows.h"
@@ -30,6 +31,7 @@
 #include "reference/companies/ui_frmlistagen.h"
 #include "reference/vessels/frmlistkapal.h"
 #include "reference/places/frmlistpelabuhan.h"
+#include "reference/rules/referencequeries.h"
 #include "reference/companies/frmshipper_list.h"
 #include "reference/companies/ui_frmshipper_list.h"
 
@@ -98,6 +100,7 @@ private slots:
     void partyAndAgentPickersReadPages();
     void manifestGroupReadsByKeys();
     void oneAgentListsTakeCodesStoredWithBlanks();
+    void agentWindowTakesItsAgentStoredWithBlanks();
 };
 
 void TestWindowListPlans::listsReadThroughIndexes_data()
@@ -382,13 +385,15 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
 }
 
 // The PPKB, invoice and calculation note lists of one agent, the viewers'
-// rows and the PPKB entry window's keys take the agent's rows also where
+// rows, the PPKB entry window's keys and a manifest's consolidation list of
+// one partner take the agent's rows also where
 // another installation or an older database stored its code with blanks
 // around it or in other letters (an agent whose code only begins alike is
 // another agent), and read them through an index on the trimmed code.
 void TestWindowListPlans::oneAgentListsTakeCodesStoredWithBlanks()
 {
     TestHome home;
+    const QString kConsolidatedCar = QStringLiteral("04030012345620260305000001");
     const char* const stored[] = {"AG1", " AG1 ", "AG1 ", "ag1", "AG12", "AG2"};
     for (int i = 0; i < 6; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
@@ -401,6 +406,13 @@ void TestWindowListPlans::oneAgentListsTakeCodesStoredWithBlanks()
         for (const QString& table : {QStringLiteral("tblPUP15"), QStringLiteral("tblPUP68"), QStringLiteral("tblRambu")})
             home.exec(QStringLiteral("INSERT INTO %1 (nonota, kdagen, tgnota) VALUES (?, ?, '2026-03-05')").arg(table),
                       {QStringLiteral("N-") + n, agent});
+        // A manifest's pos rows of each partner, and the partner's pos in
+        // another manifest, which its list of this one leaves out.
+        for (const QString& table : {QStringLiteral("tblInManDetil"), QStringLiteral("tblOutManDetil")})
+            home.exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, nobl, kodeagen) VALUES (?, '01I', ?, ?, ?), "
+                                     "('OTHER', '01I', ?, 'X-999', ?)")
+                          .arg(table),
+                      {kConsolidatedCar, n.right(4), QStringLiteral("N-") + n, agent, n.right(4), agent});
     }
     using Of = std::function<ListStatement(const QString&)>;
     auto plain = [](const auto& st) { return ListStatement(st.sql, st.binds); };
@@ -436,6 +448,16 @@ void TestWindowListPlans::oneAgentListsTakeCodesStoredWithBlanks()
          [](const QString& a) { return InvoiceListQuery::printList(a, QStringLiteral("AG9")); },
          QStringLiteral("nonota"), QStringLiteral("idxHeaderInvAgentTrimDate"), false},
     };
+    // The consolidation list of one partner, its entry made of the partner's
+    // code as the partners table may hold it.
+    for (const bool inward : {true, false})
+        lists.append({QStringLiteral("consolidation partner ") + Consolidation::detailTable(inward),
+                      [=](const QString& a) {
+                          return Consolidation::partnerList(Consolidation::detailTable(inward), kConsolidatedCar,
+                                                            a + QStringLiteral(" - PT MITRA"));
+                      },
+                      QStringLiteral("nobl"),
+                      inward ? QStringLiteral("idxInManDetilAgentTrim") : QStringLiteral("idxOutManDetilAgentTrim"), false});
     for (CalcNote::Kind kind : {CalcNote::Kind::PUP15, CalcNote::Kind::PUP68, CalcNote::Kind::Rambu}) {
         const QString table = CalcNote::table(kind);
         const QString index = QStringLiteral("idx%1AgentTrimDate").arg(table.mid(3));
@@ -472,6 +494,46 @@ void TestWindowListPlans::oneAgentListsTakeCodesStoredWithBlanks()
                                             .arg(l.index));
         QVERIFY2(!plan.filter(search).isEmpty(), qPrintable(l.name + QStringLiteral(": ") + plan.join(u'\n')));
     }
+}
+
+// The agents window and the agent picker of a user other than "QAV" hold
+// the user's own agent also where the agents table or the user's setting
+// holds its code with blanks around it or in other letters, and no agent
+// whose code only begins alike; the picker reads it through the index on
+// the trimmed code.
+void TestWindowListPlans::agentWindowTakesItsAgentStoredWithBlanks()
+{
+    TestHome home;
+    const auto codesOf = [&](const QString& sql, const QVariantList& binds) {
+        QSqlQuery q = Database::exec(home.db(), sql, binds);
+        QStringList codes;
+        while (q.next())
+            codes << q.value(QStringLiteral("kodeagen")).toString();
+        return codes;
+    };
+    for (const char* stored : {"AG1", " AG1 ", "ag1", "AG1 "}) {
+        home.exec(QStringLiteral("DELETE FROM tblShipping"));
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG12', 'PT DUABELAS'), (?, 'PT SATU'), "
+                                 "('AG2', 'PT DUA')"),
+                  {QString::fromLatin1(stored)});
+        const QStringList own{QString::fromLatin1(stored)};
+        for (const char* user : {"AG1", " AG1", "ag1 "}) {
+            const QString u = QString::fromLatin1(user);
+            const QByteArray what = QByteArray(stored) + '/' + user;
+            const ListStatement picker = ReferenceQueries::agentList(u);
+            QVERIFY2(codesOf(picker.ordered(), picker.binds) == own, what.constData());
+            QVERIFY2(codesOf(ReferenceQueries::shippingRows(false), {u}) == own, what.constData());
+        }
+        QCOMPARE(codesOf(ReferenceQueries::shippingRows(true), {}).size(), 3);
+    }
+    const ListStatement st = ReferenceQueries::agentList(QStringLiteral("AG1"));
+    QSqlQuery q = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + st.ordered(), st.binds);
+    QStringList plan;
+    while (q.next())
+        plan << q.value(3).toString();
+    QVERIFY2(!plan.filter(QRegularExpression(QStringLiteral("^SEARCH \\S+ USING (COVERING )?INDEX idxShippingAgentTrim \\(<expr>=\\?")))
+                  .isEmpty(),
+             qPrintable(plan.join(u'\n')));
 }
 
 QTEST_MAIN(TestWindowListPlans)

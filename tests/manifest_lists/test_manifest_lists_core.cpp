@@ -225,6 +225,20 @@ void TestManifestListsCore::consolidationList()
              QStringLiteral("|1|BL3|0001|0003|ABC|Some Partner"));
     // A car with a quote is a value like any other.
     QVERIFY(cells(Consolidation::list(QStringLiteral("tblinmandetil"), QStringLiteral("04'03"))).isEmpty());
+    // A partner code another installation stored with blanks around it or in
+    // other letters, on the pos or in the partners table, is the partner's:
+    // the pos shows the partner's name and is listed for the partner; the
+    // code stays as stored.
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner) VALUES (' XY', 'Blank Partner'), ('XY2', 'Other')"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, old_nopos, nobl, kodeagen) VALUES "
+                             "(?, '01I', '0002', NULL, 'BL-XY', 'xy '), (?, '01I', '0003', NULL, 'BL-XY2', 'XY2')"),
+              {kOther, kOther});
+    QCOMPARE(cells(Consolidation::list(QStringLiteral("tblinmandetil"), kOther)),
+             (QStringList{"|1|X|0001|0001|ABC|Some Partner", "|2|BL-XY|0002|0002|xy |Blank Partner",
+                          "|3|BL-XY2|0003|0003|XY2|Other"}));
+    for (const char* entry : {" XY - Blank Partner", "XY - x", "xy  - x"})
+        QCOMPARE(cells(Consolidation::partnerList(QStringLiteral("tblinmandetil"), kOther, QString::fromLatin1(entry))),
+                 QStringList{"|1|BL-XY|0002|0002|xy |Blank Partner"});
 }
 
 // The report of a car's list, exported as text and compared with its golden file.

@@ -141,6 +141,7 @@ private slots:
     void groupPrintText();
     void aPosLongerThanAPage();
     void entryWindowPrint();
+    void codesStoredWithBlanksAreNamed();
     void nilPrint();
     void selections();
     void refillIsWholeOrNothing();
@@ -456,6 +457,51 @@ void TestManifestPrintRows::entryWindowPrint()
     QVERIFY(told.isEmpty());
     QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: Nihil - "));
     QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r  (Nihil)"));
+}
+
+// Codes another installation or an older database stored with blanks around
+// them or in other letters, in the reference tables or on the manifest: the
+// print names the ports, flag, office, group and package kind as for the
+// codes as typed, and the entry window's print finds the manifest's arrival.
+void TestManifestPrintRows::codesStoredWithBlanksAreNamed()
+{
+    TestHome home;
+    addPrintable(home);
+    home.exec(QStringLiteral("UPDATE tblPelabuhan SET kdport = ' ' || kdport || ' ' WHERE kdport IN ('SGSIN', 'IDJKT')"));
+    home.exec(QStringLiteral("UPDATE tblCountry SET kdcountry = 'ID ' WHERE kdcountry = 'ID'"));
+    home.exec(QStringLiteral("UPDATE tblKpbc SET kdkpbc = ' 040300' WHERE kdkpbc = '040300'"));
+    home.exec(QStringLiteral("UPDATE tblGrup SET kdgrup = '01i ' WHERE kdgrup = '01I'"));
+    home.exec(QStringLiteral("UPDATE tblKemasan1 SET kdedi = ' CT' WHERE kdedi = 'CT'"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET pelbkr = 'idtpp ', voyflag = ' id' WHERE car = ?"), {kCarA});
+    Notices told;
+    Report r = prepare(groupPrint(), told);
+    QVERIFY(told.isEmpty());
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral("040300/KPU BC TANJUNG PRIOK"));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes2"),
+             QStringLiteral("Barang Import Untuk Diselesaikan di Kantor Pabean Setempat (01I)"));
+    QCOMPARE(caption(r, "Header", "lblPelasal"), QStringLiteral("SINGAPORE - TANJUNG PRIOK"));
+    QCOMPARE(caption(r, "Header", "lblPelbongkar"), QStringLiteral("JAKARTA - SINGAPORE"));
+    QCOMPARE(caption(r, "Header", "lblBendera"), QStringLiteral(" id/DODERAZOZN"));
+    const QStringList split = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
+    QVERIFY2(split.value(3).startsWith(QStringLiteral("MARK A\r10 CT/CARTON\n")), qPrintable(split.value(3)));
+    QVERIFY2(split.value(5).startsWith(QStringLiteral("SGSIN/SINGAPORE\nSGSIN/SINGAPORE\n")), qPrintable(split.value(5)));
+    // The codes stay as stored.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT pelbkr FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("idtpp "));
+
+    // The entry window's print: the arrival's car and number as another
+    // installation stored them.
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, ?)"),
+              {u' ' + kCarA.left(12).toLower() + QStringLiteral("20240301000001"), kCarA.right(6) + u' '});
+    Request e = groupPrint();
+    e.style = Style::EntryWindow;
+    e.range.kdgrup = QStringLiteral("01I");
+    r = prepare(e, told);
+    QVERIFY2(told.isEmpty(), qPrintable(texts(told).join(u'/')));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"),
+             QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r"
+                            "Kelompok: Barang Import Untuk Diselesaikan di Kantor Pabean Setempat (01I)"));
+    QCOMPARE(caption(r, "Header", "lblPelasal"), QStringLiteral("SGSIN/SINGAPORE"));
 }
 
 void TestManifestPrintRows::nilPrint()

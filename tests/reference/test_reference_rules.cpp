@@ -5,6 +5,7 @@
 #include "reference/rules/aircraftrules.h"
 #include "reference/rules/berthrules.h"
 #include "reference/rules/pbmrules.h"
+#include "reference/rules/referencenames.h"
 #include "reference/rules/shippingpartnerrules.h"
 #include "reference/rules/shiprules.h"
 
@@ -273,6 +274,17 @@ void TestReferenceRules::agentChecks()
     home.exec(QStringLiteral("UPDATE tblShipping SET kodeagen = ' AG9 ', kdkpbc = '040300 ', noreg = ' 000012'"));
     QVERIFY(AgentRules::agentCodeExists(QStringLiteral("ag9")));
     QVERIFY(!AgentRules::registrationNumberFree(QStringLiteral("040300"), QStringLiteral("000012")));
+    // An office or country another installation stored with blanks around
+    // its code, or typed so, is known by its name.
+    home.exec(QStringLiteral("UPDATE tblKpbc SET kdkpbc = '040300 ' WHERE kdkpbc = '040300'"));
+    home.exec(QStringLiteral("UPDATE tblCountry SET kdcountry = ' ID' WHERE kdcountry = 'ID'"));
+    AgentEntry other = e;
+    other.kodeagen = QStringLiteral("AG8");
+    other.noreg = QStringLiteral("000013");
+    QCOMPARE(AgentRules::storedRefusal(other), QString());
+    QCOMPARE(ReferenceNames::officeDescription(QStringLiteral(" 040300")), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(ReferenceNames::countryName(QStringLiteral("id ")), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(ReferenceNames::countryName(QStringLiteral("I")), QString());
 }
 
 void TestReferenceRules::pbmIdentity_data()

@@ -27,13 +27,18 @@ const QString kConsolidationSource = QStringLiteral("KonsolFiles");
 
 // Columns of the list and of the print: the earlier pos number is the
 // stored one, else the present one; the partner's name when the partner is
-// known.
+// known, also where another installation stored the partner's code, on the
+// pos or in the partners table, with blanks around it (a partner stored
+// with the pos's code as it stands is taken before another).
 QString consolidationSelect(const QString& table, const QString& runningOrder)
 {
     return QStringLiteral("SELECT d.rowid AS rid, row_number() OVER (ORDER BY %2) AS nourut, d.car, "
                           "ifnull(d.old_nopos, d.nopos) AS pscar, d.nobl, d.nopos, "
                           "ifnull(d.old_nopos, d.nopos) AS old_nopos, d.kodeagen, "
-                          "(SELECT s.partner FROM tbl_shipping AS s WHERE s.kode = d.kodeagen) AS namaagen "
+                          "CASE WHEN EXISTS (SELECT 1 FROM tbl_shipping AS s WHERE s.kode = d.kodeagen) "
+                          "THEN (SELECT s.partner FROM tbl_shipping AS s WHERE s.kode = d.kodeagen) "
+                          "ELSE (SELECT s.partner FROM tbl_shipping AS s WHERE trim(s.kode) = trim(d.kodeagen) COLLATE NOCASE "
+                          "ORDER BY s.rowid LIMIT 1) END AS namaagen "
                           "FROM %1 AS d WHERE d.car = ?")
         .arg(table, runningOrder);
 }
@@ -155,14 +160,22 @@ ListStatement Consolidation::list(const QString& table, const QString& car)
     return s;
 }
 
+QString Consolidation::partnerCode(const QString& partnerEntry)
+{
+    // The code before the " - " of the entry, without the blanks another
+    // installation stored around it; a longer code stands for its first
+    // three characters, as a pos row holds at most three.
+    return partnerEntry.section(QStringLiteral(" - "), 0, 0).trimmed().left(3);
+}
+
 ListStatement Consolidation::partnerList(const QString& table, const QString& car, const QString& partnerEntry)
 {
     ListStatement s;
     s.sql = consolidationSelect(table, QStringLiteral("d.rowid"));
     s.binds = {car};
     if (partnerEntry != QLatin1String("Semua")) {
-        s.sql += QStringLiteral(" AND d.kodeagen = ?");
-        s.binds << partnerEntry.left(3);
+        s.sql += QStringLiteral(" AND trim(d.kodeagen) = ? COLLATE NOCASE");
+        s.binds << partnerCode(partnerEntry);
     }
     s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return s;

@@ -24,9 +24,13 @@ public:
     // "Semua", then "kode - partner" of each partner.
     static QStringList partners();
 
+    // The partner code a "kode - partner" entry names: its code without
+    // blanks, at most three characters.
+    static QString partnerCode(const QString& partnerEntry);
     // The pos rows of a car: ordered by pos, or, when a partner entry is
     // given ("Semua" for all), in the order stored and for that partner's
-    // code (the entry's first three characters). Every value bound.
+    // code, matched without blanks around it and without regard to case.
+    // Every value bound.
     static ListStatement list(const QString& table, const QString& car);
     static ListStatement partnerList(const QString& table, const QString& car, const QString& partnerEntry);
     static QList<SqlListModel::Column> columns();

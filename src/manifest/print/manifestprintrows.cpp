@@ -51,25 +51,30 @@ QString dateText(const QVariant& v, const QString& picture)
     }
 }
 
-// Names of codes in the reference tables, read once per print.
+// Names of codes in the reference tables, read once per print. A code the
+// pos or the table holds with blanks around it or in other letters is the
+// same code; one stored as the pos holds it is taken before it.
 class Names
 {
 public:
     Names(QString table, QString key, QString column, QString extra = QString())
-        : m_sql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid LIMIT 1")
+        : m_sql(QStringLiteral("SELECT %1 FROM %2 WHERE trim(%3) = trim(?) COLLATE NOCASE%4 "
+                               "ORDER BY %3 = ? DESC, rowid LIMIT 1")
                     .arg(column, table, key, extra))
     {
     }
     QString operator()(const QVariant& code)
     {
         const QString c = str(code);
+        // Letters do not count, blanks do: " IDJKT" may name another row
+        // than "IDJKT".
         const QString k = c.toUpper();
         auto it = m_cache.constFind(k);
         if (it != m_cache.constEnd())
             return *it;
         QString name;
         if (!c.isEmpty()) {
-            QSqlQuery q = Database::exec(m_sql, {c});
+            QSqlQuery q = Database::exec(m_sql, {c, c});
             if (q.next())
                 name = str(q.value(0));
         }

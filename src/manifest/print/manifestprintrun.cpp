@@ -50,17 +50,25 @@ QString first(const QString& sql, const QVariantList& binds)
     return q.next() ? str(q.value(0)) : QString();
 }
 
-QString portName(const QString& code)
+// The name of a code the manifest or the reference table holds with blanks
+// around it or in other letters: it is the same code, and one stored as
+// the manifest holds it is taken before it.
+QString codeName(const QString& table, const QString& key, const QString& column, const QString& code,
+                 const QString& extra = QString())
 {
     return code.isEmpty() ? QString()
-                          : first(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ? ORDER BY rowid"), {code});
+                          : first(QStringLiteral("SELECT %1 FROM %2 WHERE trim(%3) = trim(?) COLLATE NOCASE%4 "
+                                                 "ORDER BY %3 = ? DESC, rowid LIMIT 1")
+                                      .arg(column, table, key, extra),
+                                  {code, code});
 }
 
-QString officeName(const QString& code)
+QString portName(const QString& code)
 {
-    return code.isEmpty() ? QString()
-                          : first(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ? ORDER BY rowid"), {code});
+    return codeName(QStringLiteral("tblPelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"), code);
 }
+
+QString officeName(const QString& code) { return ManifestPrintText::OfficeName(code); }
 
 // The running print: the request, the report and what the steps pass on.
 class Run
@@ -171,10 +179,7 @@ private:
         cap(kHeader, QStringLiteral("lblVoy"), v("novoy") + u' ' + d("tgvoy", QStringLiteral("DD-MM-YYYY")));
         const QString flag = v("voyflag");
         cap(kHeader, QStringLiteral("lblbendera"),
-            flag + u'/' +
-                (flag.isEmpty() ? QString()
-                                : first(QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ? ORDER BY rowid"),
-                                        {flag})));
+            flag + u'/' + codeName(QStringLiteral("tblCountry"), QStringLiteral("kdcountry"), QStringLiteral("nmcountry"), flag));
         cap(kHeader, QStringLiteral("lblJudul"),
             (out ? QStringLiteral("OUTWARD") : QStringLiteral("INWARD")) + QStringLiteral(" MANIFES"));
 
@@ -204,10 +209,10 @@ private:
             cap(kHeader, QStringLiteral("lblgrupmanifes"), ManifestPrintText::OfficeText(v("kdkpbc")));
             const QString name =
                 m_r.nihil ? QStringLiteral(" ")
-                          : TrimBlanks(first(QStringLiteral("SELECT urkdgrup FROM tblGrup WHERE kdgrup = ? AND %1 <> 0 "
-                                                            "ORDER BY rowid")
-                                                 .arg(out ? QLatin1String("outward") : QLatin1String("inward")),
-                                             {m_r.group}));
+                          : TrimBlanks(codeName(QStringLiteral("tblGrup"), QStringLiteral("kdgrup"), QStringLiteral("urkdgrup"),
+                                                m_r.group,
+                                                QStringLiteral(" AND %1 <> 0")
+                                                    .arg(out ? QLatin1String("outward") : QLatin1String("inward"))));
             cap(kHeader, QStringLiteral("lblgrupmanifes2"), name + QStringLiteral(" (") + m_r.group + u')' + posRange);
         } else {
             const QString muat = v("pelmuat"), bkr = v("pelbkr");
@@ -228,8 +233,8 @@ private:
             const QString line =
                 m_r.nihil ? QStringLiteral(" ")
                           : TrimBlanks(QStringLiteral("Kelompok: ") +
-                                       first(QStringLiteral("SELECT urkdgrup FROM tblGrup WHERE kdgrup = ? ORDER BY rowid"),
-                                             {m_r.group}));
+                                       codeName(QStringLiteral("tblGrup"), QStringLiteral("kdgrup"),
+                                                QStringLiteral("urkdgrup"), m_r.group));
             cap(kHeader, QStringLiteral("lblgrupmanifes"),
                 QStringLiteral(" ") + CR + QStringLiteral("KPBC: ") + kpbc + u'/' + officeName(kpbc) + CR + line +
                     QStringLiteral(" (") + groupCode() + u')' + posRange);
@@ -274,10 +279,13 @@ private:
     {
         if (entry()) {
             // The manifest's arrival in its RKSP/JKSP: the office and
-            // registration of the car and the agenda number.
+            // registration of the car and the agenda number, also where
+            // another installation stored the arrival's car or number with
+            // blanks around them or in other letters.
             QSqlQuery q = Database::exec(
-                QStringLiteral("SELECT nobc, tgbc FROM tblDetilPKK WHERE substr(ifnull(car,''), 1, 12) || ifnull(nodatang,'') = ?"),
-                {m_r.car.left(12) + m_r.agenda});
+                QStringLiteral("SELECT nobc, tgbc FROM tblDetilPKK WHERE trim(nodatang) = ? COLLATE NOCASE "
+                               "AND substr(trim(ifnull(car,'')), 1, 12) = ? COLLATE NOCASE"),
+                {m_r.agenda.trimmed(), m_r.car.trimmed().left(12)});
             if (!q.next())
                 m_notices << Notice::msgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, QString());
             cap(kFooter, QStringLiteral("lblhalaman"), QStringLiteral("Halaman: ") + groupCode() + QStringLiteral(" - "));

@@ -1,18 +1,30 @@
 #include "manifest/print/manifestprinttext.h"
 
-#include "common/data/lookups.h"
 #include "common/text/vbformat.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
 
 namespace ManifestPrintText {
 
+QString OfficeName(const QString& kdkpbc)
+{
+    if (kdkpbc.isEmpty())
+        return QString();
+    // A code the manifest or tblKPBC holds with blanks around it or in other
+    // letters is the same office; one stored as the manifest holds it is
+    // taken before it.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE trim(kdkpbc) = trim(?) COLLATE NOCASE "
+                                                "ORDER BY kdkpbc = ? DESC, rowid LIMIT 1"),
+                                 {kdkpbc, kdkpbc});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
 QString OfficeText(const QString& kdkpbc)
 {
-    if (kdkpbc == QLatin1String("040000"))
+    if (kdkpbc.trimmed() == QLatin1String("040000"))
         return kdkpbc + QStringLiteral("/Kantor Pelayanan Vovudev Aruze");
-    const QString name = kdkpbc.isEmpty() ? QString()
-                                          : GetFieldValue(kdkpbc, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
-                                                          QStringLiteral("urkdkpbc"));
-    return kdkpbc + u'/' + name;
+    return kdkpbc + u'/' + OfficeName(kdkpbc);
 }
 
 QString TotalText(const QVariant& value, const QString& unit)

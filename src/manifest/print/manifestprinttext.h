@@ -6,6 +6,10 @@
 // weight and volume totals, and the weight line of a printed pos.
 namespace ManifestPrintText {
 
+// The name of an office in tblKPBC, its code matched without blanks around
+// it and without regard to case; empty when it has no row.
+QString OfficeName(const QString& kdkpbc);
+
 // "040000/Kantor Pelayanan Vovudev Aruze" for the office 040000, otherwise
 // the code, "/" and its name from tblKPBC (empty name when it has no row).
 QString OfficeText(const QString& kdkpbc);

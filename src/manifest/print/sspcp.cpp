@@ -7,6 +7,7 @@
 #include "common/data/lookups.h"
 #include "common/text/regional.h"
 #include "common/text/vbformat.h"
+#include "manifest/print/manifestprinttext.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/print/terbilang.h"
 #include "platform/database.h"
@@ -96,9 +97,7 @@ std::optional<Report> BuildSlip(const QString& kindText, const QString& car)
     const QString kpbc = h.value(QStringLiteral("kdkpbc")).toString();
     report.setCaption(kDetail, QStringLiteral("lblKdKantor"), kpbc);
     report.setCaption(kDetail, QStringLiteral("label89"),
-                      kpbc.isEmpty() ? QString()
-                                     : GetFieldValue(kpbc, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
-                                                     QStringLiteral("urkdkpbc")));
+                      ManifestPrintText::OfficeName(kpbc));
     report.setCaption(kDetail, QStringLiteral("lblNamaPerusahaan"), h.value(QStringLiteral("namapguna")).toString().toUpper());
     report.setCaption(kDetail, QStringLiteral("lblAlamat"), h.value(QStringLiteral("almtpguna")).toString().toUpper());
 

@@ -15,8 +15,11 @@ ListStatement agentList(const QString& onlyAgent)
     // The rowid keeps the order the agents window walks its rows in.
     st.sql = QStringLiteral("SELECT rowid AS r, kodeagen, namaagen, alamat, npwp FROM tblShipping");
     if (!onlyAgent.isEmpty()) {
-        st.sql += QStringLiteral(" WHERE kodeagen = ?");
-        st.binds << onlyAgent;
+        // The user's agent also where its code, in the table or in the
+        // user's setting, was stored with blanks around it or in other
+        // letters.
+        st.sql += QStringLiteral(" WHERE trim(kodeagen) = ? COLLATE NOCASE");
+        st.binds << onlyAgent.trimmed();
     }
     st.order = SortTerm::ascending({QStringLiteral("r")});
     return st;
@@ -119,6 +122,7 @@ QString shipRows(bool allAgents)
 QString shippingRows(bool allAgents)
 {
     return allAgents ? RowidRows::select(QStringLiteral("tblShipping"))
-                     : RowidRows::select(QStringLiteral("tblShipping"), QStringLiteral(" WHERE kodeagen = ?"));
+                     : RowidRows::select(QStringLiteral("tblShipping"),
+                                         QStringLiteral(" WHERE trim(kodeagen) = trim(?) COLLATE NOCASE"));
 }
 }
