@@ -50,8 +50,8 @@ bool Handed(const QString& car, Kind kind)
 
 std::optional<QString> HandedOn(const QString& car, Kind kind)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgkirim FROM tblGatewayKirim WHERE trim(car) = trim(?) "
-                                                "COLLATE NOCASE AND jenis = ? ORDER BY id LIMIT 1"),
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT tgkirim FROM tblGatewayKirim "
+                                                "WHERE trim(car) = trim(?) COLLATE NOCASE AND jenis = ? ORDER BY id LIMIT 1"),
                                  {car, handOverKindWord(kind)});
     if (!q.next())
         return std::nullopt;
@@ -67,6 +67,7 @@ bool Blocks(const QString& car, Kind kind, const std::optional<QString>& passedO
 QString SendHereQuestion(Kind kind, const QString& handedOn)
 {
     const QString what = kind == Kind::Rksp ? QStringLiteral("RKSP") : QStringLiteral("Manifest");
+    // form: the one Record writes; another (an older row) names no time.
     const QDateTime at = QDateTime::fromString(handedOn, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString when = at.isValid() ? QStringLiteral(" pada ") + at.toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString();
     return what + QStringLiteral(" ini sudah dikirim ke Gateway") + when

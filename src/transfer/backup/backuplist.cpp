@@ -122,7 +122,7 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
         st.sql += QStringLiteral(" AND h.kdagen = ?");
         st.binds << f.value;
     } else if (f.kind == QLatin1String("Status")) {
-        st.sql += QStringLiteral(" AND trim(ifnull(h.status, '')) = ?");
+        st.sql += QStringLiteral(" AND trim(ifnull(h.status, '')) = ? COLLATE NOCASE");
         // No status code yet is the empty code, bound as text: documents
         // whose status is empty are listed, not none.
         st.binds << (f.statusCode.isNull() ? QStringLiteral("") : f.statusCode);

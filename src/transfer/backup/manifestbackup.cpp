@@ -276,7 +276,7 @@ ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDa
     ListStatement st;
     st.sql = QStringLiteral("SELECT ") + listColumns()
            + QStringLiteral("ifnull((SELECT t.uraian FROM tblStatusKom AS s INNER JOIN tblTabel AS t "
-                            "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = trim(s.status) WHERE s.car = a.car "
+                            "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = trim(s.status) COLLATE NOCASE WHERE s.car = a.car "
                             "AND trim(ifnull(s.jndokumen, '')) <> ? COLLATE NOCASE ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
                             "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
                  .arg(tables(direction).header);
