@@ -11,6 +11,9 @@
 
 #include "app/start/appwiring.h"
 #include "arrival/exchange/arrivalmessage.h"
+#include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/ui_frmgenrksp.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "manifest/message/manifestmessage.h"
 #include "shell/windowregistry.h"
 #include "common/data/documentevents.h"
@@ -241,6 +244,7 @@ private slots:
     void clientQueuesNothingWaitingAtTheGateway();
     void clientQueueLooksAgainUnderItsLock();
     void clientQueuesNothingTheGatewayTook();
+    void clientSendsFromHereWhatTheGatewayNeverAnswered();
     void rkspEditWhileGetStatus_data();
     void rkspEditWhileGetStatus();
     void runLeavesDocumentsBeingEntered();
@@ -986,6 +990,19 @@ void TestGatewayRoad::clientQueuesNothingTheGatewayTook()
     const QString refused = QStringLiteral(" ini sudah dikirim ke Gateway. Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
                                            "Bentuk EDIFACT dibatalkan.");
     clientQueueRefuses(QStringLiteral("RKSP") + refused, QStringLiteral("Manifest") + refused);
+    // Nor as a diskette file: customs would get it from the gateway and
+    // from the diskette.
+    ManifestMessage::Request disk;
+    disk.car = kManifest;
+    disk.channel = QStringLiteral("DISKET");
+    disk.diskTarget = client.path() + QStringLiteral("/disket.flt");
+    const ManifestMessage::Result onDisk = ManifestMessage::Build(disk);
+    QVERIFY(!onDisk.written && !onDisk.handedOn);
+    QCOMPARE(onDisk.notices.size(), 1);
+    QCOMPARE(onDisk.notices[0].text,
+             QStringLiteral("Manifest ini sudah dikirim ke Gateway. Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
+                            "Pembentukan Disket dibatalkan."));
+    QVERIFY(!QFile::exists(disk.diskTarget));
     clientQueuedNothing(client, {QStringLiteral("*.FLT"), QStringLiteral("*_q.log")});
 
     // The gateway's answers: both refused.
@@ -1009,6 +1026,61 @@ void TestGatewayRoad::clientQueuesNothingTheGatewayTook()
         ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     }
     QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {kRksp}), QStringLiteral("02"));
+}
+
+// The gateway took the files and never answers (it lost them, or is gone):
+// the clerk, asked with the time of the hand-over, may send them from here.
+// "Tidak" (Enter) sends nothing; a hand-over other than the one the clerk
+// passed still refuses; once queued here, the hand-over is forgotten.
+void TestGatewayRoad::clientSendsFromHereWhatTheGatewayNeverAnswered()
+{
+    Installation gateway;
+    Installation client;
+    QStringList handedOver;
+    handBothToGateway(gateway, client, &handedOver);
+    if (QTest::currentTestFailed())
+        return;
+    gateway.use();
+    QCOMPARE(ClientImport::ImportManifestFiles(gateway.outbox()).size(), 1);
+    QCOMPARE(ClientImport::ImportRkspFiles(gateway.outbox()).size(), 1);
+    client.use();
+    client.exec(QStringLiteral("UPDATE tblGatewayKirim SET tgkirim = '2024-03-05 10:15:20'"));
+    const QString question = QStringLiteral(
+        " ini sudah dikirim ke Gateway pada 05-03-2024 10:15, dan status dari Gateway belum diterima (Get Status).\r\n"
+        "Bila Gateway tidak mengirimnya, %1 dapat dikirim dari sini; bila Gateway sudah mengirimnya, Bea Cukai "
+        "menerimanya dua kali.\r\nKirim dari sini?");
+    const auto stored = [&] {
+        return client.value(QStringLiteral("SELECT (SELECT status FROM tblHeaderPKK WHERE car = ?) || '|' || "
+                                           "(SELECT status FROM tblInManHeader WHERE car = ?) || '|' || "
+                                           "(SELECT count(*) FROM tblGatewayKirim)"),
+                            {kRksp, kManifest});
+    };
+    {
+        DialogScript script;
+        frmGenRKSP gen;
+        script.answer(MBoxAnswer::Tidak);
+        gen.widgets().cmdProses->click();
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("RKSP") + question.arg(QStringLiteral("RKSP"))});
+        QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
+        QCOMPARE(stored(), QStringLiteral("01|01|2"));
+        script.clear();
+        script.answer(MBoxAnswer::Ya).answer(MBoxAnswer::Ya);
+        gen.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
+    }
+    QCOMPARE(stored(), QStringLiteral("02|01|1"));
+
+    ManifestMessage::Request m;
+    m.car = kManifest;
+    m.passedHandOver = QStringLiteral("2024-03-04 08:00:00");  // not the hand-over recorded
+    ManifestMessage::Result built = ManifestMessage::Build(m);
+    QVERIFY(!built.written && !built.handedOn);
+    QCOMPARE(stored(), QStringLiteral("02|01|1"));
+    m.passedHandOver = GatewayHandOver::HandedOn(kManifest, GatewayHandOver::Kind::InwardManifest);
+    QCOMPARE(m.passedHandOver.value_or(QString()), QStringLiteral("2024-03-05 10:15:20"));
+    built = ManifestMessage::Build(m);
+    QVERIFY(built.handedOn);
+    QCOMPARE(stored(), QStringLiteral("02|02|0"));
 }
 
 QTEST_MAIN(TestGatewayRoad)

@@ -534,6 +534,24 @@ void TestInvoicesWindows::calcNotePrintList()
     ui.cmdCetak->click();
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);
+
+    // Gone since the list was read: told in words, the list read again.
+    home.exec(QStringLiteral("DELETE FROM tblPUP68 WHERE nonota = 'Q-1'"));
+    ui.cmdCetak->click();
+    QVERIFY(takePreviews().isEmpty());
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Nota perhitungan Q-1 tidak ditemukan (sudah dihapus).\r\n"
+                                                  "Daftar nota dibaca ulang; pilih nota lagi."));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(lv->model()->rowCount(), 1);
+
+    // The viewer's note gone since it was shown: told, nothing printed.
+    frmNotaPUP68 viewer;
+    home.exec(QStringLiteral("DELETE FROM tblPUP68"));
+    script.clear();
+    viewer.button(CalcNoteButton::Print)->click();
+    QVERIFY(takePreviews().isEmpty());
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nota perhitungan Q-2 tidak ditemukan (sudah dihapus).")});
 }
 
 QTEST_MAIN(TestInvoicesWindows)

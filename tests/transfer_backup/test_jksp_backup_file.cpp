@@ -159,6 +159,12 @@ void TestJkspBackupFile::deleteTakesOnlyChosenBc10Rows()
     const QList<JkspChoice> third{{"JK1", "ARR3"}};
     QCOMPARE(JkspBackup::deleteBc10(third, JkspBackup::collect(third)), 1);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+
+    // BC 1.0 as an older database stored it, with a blank after the code.
+    addDocument(home, "JK3", "000012", "957", "05 ", "ARR5");
+    const QList<JkspChoice> older{{"JK3", "ARR5"}};
+    QCOMPARE(JkspBackup::deleteBc10(older, JkspBackup::collect(older)), 1);
+    QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblHeaderPKK").toString(), QString("JK2"));
 }
 
 // The delete comes after the question, when the file is written: a JKSP

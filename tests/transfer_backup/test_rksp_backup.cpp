@@ -25,6 +25,8 @@ private Q_SLOTS:
     void backupThenRestoreGivesEqualRows();
     void secondBackupReplacesTheCopy();
     void backupDeletesOnlyStoredBc10();
+    void bc10StoredWithBlanksIsBc10_data();
+    void bc10StoredWithBlanksIsBc10();
     void failingCopyKeepsBothDatabases_data();
     void failingCopyKeepsBothDatabases();
     void restoreSkipsExistingKeysAndCountsThem();
@@ -114,6 +116,43 @@ void TestRkspBackup::backupDeletesOnlyStoredBc10()
     QCOMPARE(RkspBackup::restore({{"CAR1", "000001"}}, false).copied, 1);
     QCOMPARE(told.count(), 2);
     QCOMPARE(told.at(1).at(0).toString(), DocumentEvents::arrival());
+}
+
+// A status an older database stored with a blank around it is the status
+// its code names: listed as BC 1.0, found by the status box, and deleted
+// after the backup like any other.
+void TestRkspBackup::bc10StoredWithBlanksIsBc10_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::newRow("blank after") << "05 ";
+    QTest::newRow("blank before") << " 05";
+}
+
+void TestRkspBackup::bc10StoredWithBlanksIsBc10()
+{
+    QFETCH(QString, status);
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", status);
+    addDocument(home, "CAR2", "000002", "781", "03");
+    const auto words = [](const ListStatement& st) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT car, statusword FROM (%1) ORDER BY car").arg(st.sql), st.binds);
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString() + u'|' + q.value(1).toString();
+        return out;
+    };
+    QCOMPARE(words(BackupList::statement("781", "QAV")), (QStringList{"CAR1|BC 1.0", "CAR2|DELIVERED"}));
+    BackupList::Filter f;
+    f.kind = QStringLiteral("Status");
+    f.statusCode = BackupList::statusCode(QStringLiteral("BC 1.0"));
+    QCOMPARE(words(BackupList::filtered("781", f)), QStringList{"CAR1|BC 1.0"});
+    QCOMPARE(BackupList::statusWord(status), QStringLiteral("BC 1.0"));
+
+    QCOMPARE(RkspBackup::backup({{"CAR1", "000001", status}, {"CAR2", "000002"}}, true).deleted, 1);
+    QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblHeaderPKK").toString(), QString("CAR2"));
+    QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblDetilPKK").toString(), QString("CAR2"));
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 2);
 }
 
 void TestRkspBackup::failingCopyKeepsBothDatabases_data()

@@ -69,7 +69,8 @@ void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("QAV sees every agent") << "QAV" << QStringList{"000001 READY", "000002 RECEIVED", "000003 BC 1.0"};
+    QTest::newRow("QAV sees every agent")
+        << "QAV" << QStringList{"000001 READY", "000002 RECEIVED", "000006 BC 1.0", "000003 BC 1.0"};
     QTest::newRow("an agent sees its own") << "AG2" << QStringList{"000003 BC 1.0"};
 }
 
@@ -83,6 +84,9 @@ void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut()
     addDocument(home, "040300REG00120240305000002", "000002", "957", "06");
     addDocument(home, "040300REG00220240305000003", "000003", "781", "05", "AG2");
     addDocument(home, "040300REG00120240305000004", "000004", "781", "00");
+    // Codes an older database stored with a blank: EDIT stays out, BC 1.0 is BC 1.0.
+    addDocument(home, "040300REG00120240305000005", "000005", "781", "00 ");
+    addDocument(home, "040300REG00120240305000006", "000006", "781", " 05");
     DialogScript script;
     frmTran2Disc w;
     const auto& ui = w.widgets();

@@ -132,6 +132,8 @@ private Q_SLOTS:
     void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos_data();
     void mergeTakesAGroupInSmallLetters_data();
     void mergeTakesAGroupInSmallLetters();
+    void mergeTakesAGroupWrittenWithABlank_data();
+    void mergeTakesAGroupWrittenWithABlank();
     void mergeKeepsAPosWhoseRowsDifferInBlanksOnePos();
 };
 
@@ -996,6 +998,35 @@ void TestTransferLoad::mergeTakesAGroupInSmallLetters()
     QCOMPARE(rows(home.db(), "tblInManContainer", "nopos, nocont"), QStringList{"0001|ABCU1234567"});
     QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
              (QStringList{"01i|0003|", "03i||01"}));
+}
+
+// A group another installation stored with a blank around it (" 01I") is
+// the group its code names: its pos, containers and documents are merged,
+// and stored under the code as this installation's rows are.
+void TestTransferLoad::mergeTakesAGroupWrittenWithABlank_data()
+{
+    QTest::addColumn<QString>("stored");  // the group as the file holds it
+    QTest::newRow("blank in front") << " ' || kdgrup || '";
+    QTest::newRow("blank after") << "' || kdgrup || ' ";
+}
+
+void TestTransferLoad::mergeTakesAGroupWrittenWithABlank()
+{
+    QFETCH(QString, stored);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    for (const char* t : {"tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        onFile(path, QStringLiteral("UPDATE %1 SET kdgrup = '%2'").arg(QLatin1String(t), stored));
+    addManifest(home, true, kInCar, "01");
+    const TransferLoad::MergeResult r = TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar);
+    QCOMPARE(r.rows, 5);
+    QCOMPARE(r.leftOut, QStringList{"08X"});
+    QCOMPARE(rows(home.db(), "tblInManDetil", "kdgrup, ifnull(nopos, ''), subpos, ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01I|0001|00|", "01I|0002|00|", "01I|0003|00|", "01I|0003|01|", "03I||00|01"}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "kdgrup, nopos, nocont"), QStringList{"01I|0001|ABCU1234567"});
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "1, 2, 3"),
+             (QStringList{"01I|0003|", "03I||01"}));
 }
 
 QTEST_MAIN(TestTransferLoad)

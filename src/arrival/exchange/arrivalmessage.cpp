@@ -66,7 +66,7 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
     // made there: the translator never takes the file as another document
     // left it.
     if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)
-        || GatewayHandOver::Handed(doc.car, GatewayHandOver::Kind::Rksp)) {
+        || GatewayHandOver::Blocks(doc.car, GatewayHandOver::Kind::Rksp, run.passedHandOver)) {
         notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
         return;
     }

@@ -145,7 +145,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             if (!RkspRecord::WaitingAtGateway(car)) {
                 // Handed over before and taken by the gateway since: it
                 // stays READY here until "Get Status", and the gateway sends it.
-                if (!GatewayHandOver::Handed(car, GatewayHandOver::Kind::Rksp))
+                if (!GatewayHandOver::Blocks(car, GatewayHandOver::Kind::Rksp, run.passedHandOver))
                     return false;
                 if (!run.silent)
                     notices << Notice::mbox(GatewayHandOver::Refusal(GatewayHandOver::Kind::Rksp,
@@ -273,6 +273,10 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
             Transaction t;
             changed = !QueueRows::Unchanged(rows, MessageRows(car));
             stored = !changed && UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
+            // Sent from here past its hand-over, as the clerk chose: the
+            // stored status guards it from now on.
+            if (stored && run.passedHandOver)
+                GatewayHandOver::Forget(car, GatewayHandOver::Kind::Rksp);
             if (run.handedOn)
                 *run.handedOn = stored;
             QueueJournal::Done();

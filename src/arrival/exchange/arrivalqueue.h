@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "common/data/notice.h"
 #include "edi/exchange/queuerows.h"
@@ -50,6 +51,11 @@ struct ArrivalQueueRun
     // under its key, since then is refused before its message is made.
     // Empty: not compared.
     QString askedOn;
+    // The hand-over to the gateway (GatewayHandOver::HandedOn) past which
+    // the clerk chose to send the RKSP from here; once its status is
+    // stored, the hand-over is forgotten. None: not asked, and a document
+    // handed over is refused.
+    std::optional<QString> passedHandOver;
 };
 
 class ArrivalQueue

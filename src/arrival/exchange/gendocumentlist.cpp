@@ -15,6 +15,8 @@
 #include "platform/database.h"
 #include "edi/exchange/queuerows.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "arrival/rksp/rksprecord.h"
+#include "edi/exchange/gatewayhandover.h"
 #include "platform/kaverror.h"
 #include "common/dialogs/askandrun.h"
 #include "common/dialogs/shownchecks.h"
@@ -90,8 +92,22 @@ void GenDocumentList::Proses()
     // program may change it, or delete it and store another under its key
     // (a transfer file restored), while the question is open.
     QString asked;
+    // An RKSP handed to the gateway, taken by it and never answered for:
+    // the clerk may send it from here, knowing what it risks. The queue
+    // refuses it unless that same hand-over is the one the clerk passed.
+    std::optional<QString> passedHandOver;
     try {
         asked = QueueRows::Fingerprint(ArrivalQueue::MessageRows(car));
+        if (m_family == Family::Rksp) {
+            const std::optional<QString> handedOn = GatewayHandOver::HandedOn(car, GatewayHandOver::Kind::Rksp);
+            if (handedOn && !RkspRecord::WaitingAtGateway(car)) {
+                if (ShowMBox(GatewayHandOver::SendHereQuestion(GatewayHandOver::Kind::Rksp, *handedOn), MBoxStyle::System,
+                             MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak)
+                    != MBoxAnswer::Ya)
+                    return;
+                passedHandOver = handedOn;
+            }
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -100,7 +116,8 @@ void GenDocumentList::Proses()
         QStringLiteral("Dokumen ") + label(), noaju, tgaju, QStringLiteral(" akan dikirim."), QStringLiteral("Pembentukan EDIFACT"),
         [&] {
             return m_family == Family::Rksp
-                ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough, .askedOn = asked})
+                ? ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.progress = &LetEventsThrough, .askedOn = asked,
+                                                                 .passedHandOver = passedHandOver})
                 : ArrivalMessage::Gen_Jksp(car, asked);
         },
         [this] { FillReadyList(); });

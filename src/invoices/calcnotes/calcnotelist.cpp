@@ -69,7 +69,11 @@ void CalcNoteList::cmdCetak_Click()
         return;
     const QModelIndex current = list()->currentIndex();
     try {
-        NotaPUPRambu::PrintNota(m_kind, m_model->text(current.isValid() ? current.row() : 0, 0));
+        // The list is read once; a note gone since is told, and the list
+        // read again.
+        if (!NotaPUPRambu::PrintNota(m_kind, m_model->text(current.isValid() ? current.row() : 0, 0),
+                                     QStringLiteral("Daftar nota dibaca ulang; pilih nota lagi.")))
+            FillNotaList();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -4,10 +4,15 @@
 #include "invoices/record/calcnote.h"
 
 // Prints a calculation note: fills its form and shows it in the report
-// preview without waiting. A number that is not there prints nothing and
-// says nothing. Throws KavError on a database error.
+// preview without waiting. A number no longer stored prints nothing and is
+// told to the clerk in words; the result says whether the note was printed.
+// Throws KavError on a database error.
 class NotaPUPRambu
 {
 public:
-    static void PrintNota(CalcNote::Kind kind, const QString& noNota);
+    // `more` closes the message about a missing note (what the caller does
+    // next), on a line of its own.
+    static bool PrintNota(CalcNote::Kind kind, const QString& noNota, const QString& more = QString());
+    // What the clerk is told of a note that is no longer stored.
+    static QString missingText(const QString& noNota, const QString& more = QString());
 };

@@ -4,6 +4,8 @@
 #include "manifest/message/buildprogress.h"
 #include "manifest/message/cancelbutton.h"
 #include "manifest/message/manifestmessage.h"
+#include "edi/exchange/gatewayhandover.h"
+#include "manifest/record/manifestchange.h"
 
 #include "common/data/documentcodes.h"
 #include <QApplication>
@@ -266,6 +268,26 @@ void FrmFlatmanf::Proses()
     }
     if (RefuseWhileEnteredElsewhere(QStringLiteral("manifest"), strCarDipilih))
         return;
+    // A manifest handed to the gateway, taken by it and never answered
+    // for: the clerk may send it from here, knowing what it risks. The
+    // builder refuses it unless that same hand-over is the one passed.
+    std::optional<QString> passedHandOver;
+    try {
+        const GatewayHandOver::Kind handOverKind =
+            m_mode.outward() ? GatewayHandOver::Kind::OutwardManifest : GatewayHandOver::Kind::InwardManifest;
+        const std::optional<QString> handedOn = GatewayHandOver::HandedOn(strCarDipilih, handOverKind);
+        if (handedOn
+            && (m_mode.diskette() || !ManifestChange::WaitingAtGateway(strCarDipilih.trimmed(), !m_mode.outward()))) {
+            if (ShowMBox(GatewayHandOver::SendHereQuestion(handOverKind, *handedOn), MBoxStyle::System, MBoxButtons::YaTidak,
+                         MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak)
+                != MBoxAnswer::Ya)
+                return;
+            passedHandOver = handedOn;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     if (MsgBox(QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + strCarDipilih + QStringLiteral("\r\n"),
                MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle())
         != MsgBoxResult::Yes)
@@ -276,6 +298,7 @@ void FrmFlatmanf::Proses()
     }
     ManifestMessageOrder order = NewOrder(m_mode, strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
     order.askedOn = asked;
+    order.passedHandOver = passedHandOver;
     BuildShowingProgress(this, order, true);
     // A queued manifest leaves the list; a refused one stays.
     FillManifestList();

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "common/data/notice.h"
@@ -45,6 +46,9 @@ struct ManifestMessageOrder
     // The manifest's rows as they were when the clerk was asked (see
     // ManifestMessage::Request::askedOn).
     QString askedOn;
+    // The hand-over to the gateway the clerk chose to send past (see
+    // ManifestMessage::Request::passedHandOver).
+    std::optional<QString> passedHandOver;
 };
 
 // "Pembentukan FlatFile Manifest": the complete manifests of a direction

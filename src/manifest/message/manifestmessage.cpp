@@ -556,23 +556,28 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         const QString builtFrom = diskette ? QString() : RowsNow(request.car, request.direction);
         // Handed to the gateway and still in its outbox: the gateway queues
         // and sends what it takes, so a message of this installation's own
-        // translator would reach customs beside it.
+        // translator would reach customs beside it. (The diskette channel is
+        // the way out while the outbox cannot be reached: it goes by the
+        // record of the hand-over below, which the send writes with the
+        // file.)
+        const QString cancelled =
+            diskette ? QStringLiteral("Pembentukan Disket dibatalkan.") : QStringLiteral("Bentuk EDIFACT dibatalkan.");
         if (!diskette && ManifestChange::WaitingAtGateway(request.car.trimmed(), !outward(request.direction))) {
             if (!request.unattended)
                 result.notices << information(QStringLiteral("Manifest ini sudah dikirim ke Gateway dan masih menunggu di "
                                                              "outbox Gateway,\r\natau outbox Gateway tidak bisa dibaca. "
-                                                             "Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n"
-                                                             "Bentuk EDIFACT dibatalkan."));
+                                                             "Gateway yang membentuk dan mengirim EDIFACT-nya.\r\n")
+                                              + cancelled);
             return result;
         }
-        // Handed to the gateway and taken by it since: the manifest stays
-        // READY here until "Get Status" brings the gateway's status, and the
-        // gateway sends its original message.
-        if (!diskette && request.kind == QLatin1String("Original")
-            && GatewayHandOver::Handed(request.car, manifestHandOverKind(request.direction))) {
+        // Handed to the gateway (waiting in its outbox or taken by it since):
+        // the manifest stays READY here until "Get Status" brings the
+        // gateway's status, and the gateway sends its original message. A
+        // diskette file of it would reach customs beside it as well.
+        if (request.kind == QLatin1String("Original")
+            && GatewayHandOver::Blocks(request.car, manifestHandOverKind(request.direction), request.passedHandOver)) {
             if (!request.unattended)
-                result.notices << information(GatewayHandOver::Refusal(GatewayHandOver::Kind::InwardManifest,
-                                                                       QStringLiteral("Bentuk EDIFACT dibatalkan.")));
+                result.notices << information(GatewayHandOver::Refusal(GatewayHandOver::Kind::InwardManifest, cancelled));
             return result;
         }
         // A first sending goes by the status stored now, not by the list the
@@ -736,6 +741,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.group09i = request.group09i;
         m.unattended = request.unattended;
         m.rows = builtFrom;
+        m.passedHandOver = request.passedHandOver;
         if (request.progress)
             request.progress();
         // The queue writes the translator's file under the database's

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/data/notice.h"
 
@@ -63,6 +64,11 @@ public:
         // when the clerk was asked to send it: a manifest changed since is
         // refused before its message is made. Empty: not compared.
         QString askedOn;
+        // The hand-over to the gateway (GatewayHandOver::HandedOn) past
+        // which the clerk chose to send the original message from here;
+        // once it is queued and its status stored, the hand-over is
+        // forgotten. None: not asked, and a manifest handed over is refused.
+        std::optional<QString> passedHandOver;
         QDateTime now;           // when the message is made; the clock when not set
         // The gateway's unattended run: the queue's refusals, failures and
         // success are not told, and a message its log names is recorded even

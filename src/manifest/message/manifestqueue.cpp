@@ -236,8 +236,8 @@ ManifestQueue::Outcome ManifestQueue::QueueManifestMessage(const Message& built,
     // Its original handed over and taken by the gateway since (the send
     // records it under this lock).
     if (m.kind == QLatin1String("Original")
-        && GatewayHandOver::Handed(m.car, inward ? GatewayHandOver::Kind::InwardManifest
-                                                 : GatewayHandOver::Kind::OutwardManifest)) {
+        && GatewayHandOver::Blocks(m.car, inward ? GatewayHandOver::Kind::InwardManifest : GatewayHandOver::Kind::OutwardManifest,
+                                   m.passedHandOver)) {
         if (attended)
             told << inform(GatewayHandOver::Refusal(GatewayHandOver::Kind::InwardManifest,
                                                     QStringLiteral("Bentuk EDIFACT dibatalkan.")));
@@ -370,6 +370,12 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
     // QUEUED beside a header left READY.
     Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
                    {m.car});
+    // Sent from here past its hand-over, as the clerk chose: the stored
+    // status guards it from now on.
+    if (original && m.passedHandOver)
+        GatewayHandOver::Forget(m.car, m.direction.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) == 0
+                                           ? GatewayHandOver::Kind::OutwardManifest
+                                           : GatewayHandOver::Kind::InwardManifest);
     t.commit();
     return Stored::Recorded;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "common/data/notice.h"
 #include "edi/exchange/queuerows.h"
@@ -65,6 +66,9 @@ public:
         // from it when the answer is recorded is not recorded as queued
         // under that message, and the clerk is told.
         QString rows;
+        // The hand-over to the gateway the clerk chose to send past
+        // (ManifestMessage::Request::passedHandOver); none: not asked.
+        std::optional<QString> passedHandOver;
     };
 
     // The rows a manifest message is made from: the header, pos, HS,

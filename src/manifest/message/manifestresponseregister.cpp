@@ -37,6 +37,7 @@ ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& orde
     r.group09i = order.pis09i;
     r.diskTarget = order.target;
     r.askedOn = order.askedOn;
+    r.passedHandOver = order.passedHandOver;
     return r;
 }
 

@@ -17,9 +17,10 @@ const QList<std::pair<QString, QString>>& statusTable()
     return t;
 }
 
+// The code without the blanks an older database kept around it ("05 ").
 QString statusWordSql()
 {
-    QString sql = QStringLiteral("CASE h.status");
+    QString sql = QStringLiteral("CASE trim(h.status)");
     for (const auto& [code, word] : statusTable())
         sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(code, word);
     return sql + QStringLiteral(" ELSE '' END");
@@ -73,7 +74,7 @@ QStringList BackupList::statusWords()
 QString BackupList::statusWord(const QString& code)
 {
     for (const auto& [c, w] : statusTable())
-        if (c == code)
+        if (c == code.trimmed())
             return w;
     return QString();
 }
@@ -127,7 +128,7 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
         st.sql += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
         st.binds << f.value.trimmed();
     } else if (f.kind == QLatin1String("Status")) {
-        st.sql += QStringLiteral(" AND ifnull(h.status, '') = ?");
+        st.sql += QStringLiteral(" AND trim(ifnull(h.status, '')) = ? COLLATE NOCASE");
         // No status code yet is the empty code, bound as text: documents
         // whose status is empty are listed, not none.
         st.binds << (f.statusCode.isNull() ? QStringLiteral("") : f.statusCode);

@@ -272,8 +272,9 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen, const JkspBackupCont
     for (const JkspChoice& c : chosen) {
         const QString& car = c.car;
         const QString& nodatang = c.nodatang;
-        // The stored status decides, read in the transaction that deletes.
-        if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
+        // The stored status decides, read in the transaction that deletes,
+        // without the blanks an older database kept around it.
+        if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND trim(status) = '05'"), {car}))
             continue;
         // Only what the file holds may leave: the header and the chosen
         // arrival rows as they stand now must be the file's lines.

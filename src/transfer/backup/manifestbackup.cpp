@@ -100,9 +100,10 @@ QStringList manifestTables(const ManifestBackup::Tables& t)
     return {t.header, t.detail, t.container, t.hs, t.documents};
 }
 
+// The code without the blanks an older database kept around it.
 QString manifestStatusWordSql(const QString& column)
 {
-    return QStringLiteral("CASE %1 WHEN '00' THEN 'EDIT' WHEN '01' THEN 'READY' WHEN '02' THEN 'QUEUED' "
+    return QStringLiteral("CASE trim(%1) WHEN '00' THEN 'EDIT' WHEN '01' THEN 'READY' WHEN '02' THEN 'QUEUED' "
                           "WHEN '03' THEN 'DELIVERED' WHEN '04' THEN 'COMPLETED' WHEN '05' THEN 'REJECT' "
                           "WHEN '21' THEN 'BC 1.1' WHEN '31' THEN 'BC 1.1' WHEN '47' THEN 'REJECT' "
                           "WHEN '48' THEN 'REJECT' WHEN '99' THEN 'ERRORS' ELSE '' END")
@@ -262,7 +263,7 @@ ListStatement ManifestBackup::bc11List(const QString& direction)
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT ") + listColumns() + manifestStatusWordSql(QStringLiteral("a.status"))
-           + QStringLiteral(" AS statustext FROM %1 AS a WHERE a.status = '21' OR a.status = '31'").arg(tables(direction).header);
+           + QStringLiteral(" AS statustext FROM %1 AS a WHERE trim(a.status) IN ('21', '31')").arg(tables(direction).header);
     st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;
 }
@@ -275,7 +276,7 @@ ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDa
     ListStatement st;
     st.sql = QStringLiteral("SELECT ") + listColumns()
            + QStringLiteral("ifnull((SELECT t.uraian FROM tblStatusKom AS s INNER JOIN tblTabel AS t "
-                            "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = s.status WHERE s.car = a.car "
+                            "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = trim(s.status) COLLATE NOCASE WHERE s.car = a.car "
                             "AND trim(ifnull(s.jndokumen, '')) <> ? COLLATE NOCASE ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
                             "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
                  .arg(tables(direction).header);

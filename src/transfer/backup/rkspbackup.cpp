@@ -126,11 +126,12 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
             ++result.copied;
         }
         // The stored status decides, read in this transaction, not the word
-        // the list showed when it was filled. The rows leave the working
+        // the list showed when it was filled, without the blanks an older
+        // database kept around it ("05 "). The rows leave the working
         // database once their copy is committed; the header goes with them
         // only when no other arrival row of the document stays behind.
         if (!deleteBc10
-            || !exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
+            || !exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND trim(status) = '05'"),
                        {car}))
             continue;
         for (const QString& nodatang : rows) {

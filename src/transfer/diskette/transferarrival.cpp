@@ -24,7 +24,7 @@ QString TransferArrival::ListSql(const QString& agent, QVariantList& binds)
 {
     binds.clear();
     QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                                 "WHERE status <> '00'");
+                                 "WHERE trim(status) <> '00'");
     // A document another installation stored under the agent's code with
     // blanks around it or in other letters is the agent's.
     if (agent.trimmed() != kAllAgents) {
@@ -60,7 +60,8 @@ QString TransferArrival::StatusWord(const QString& code)
     static const QVariantMap words{{"00", "EDIT"},      {"01", "READY"},     {"02", "QUEUED"},
                                    {"03", "DELIVERED"}, {"04", "COMPLETED"}, {"05", "BC 1.0"},
                                    {"06", "RECEIVED"},  {"99", "ERRORS"}};
-    return words.value(code).toString();
+    // The code without the blanks an older database kept around it.
+    return words.value(code.trimmed()).toString();
 }
 
 QString TransferArrival::WorkFile()
@@ -88,7 +89,7 @@ QStringList TransferArrival::Changed(const QList<Row>& chosen)
             continue;
         }
         const QString status = q.value(0).toString();
-        if (StatusWord(status) != row.status || status == QLatin1String("00"))
+        if (StatusWord(status) != row.status || status.trimmed() == QLatin1String("00"))
             changed << row.noaju + QStringLiteral(" (status %1, sebelumnya %2)")
                                        .arg(StatusWord(status).isEmpty() ? status : StatusWord(status), row.status);
     }

@@ -62,6 +62,19 @@ int columnIndex(const QStringList& columns, const QString& name)
     return -1;
 }
 
+// The group of every row read from the file without the blanks another
+// installation stored around it (" 01I"): the rows are merged as the group
+// their code names, and stored under it as its other rows are.
+void trimGroups(QList<QVariantList>& values, const QStringList& columns)
+{
+    const int group = columnIndex(columns, QStringLiteral("kdgrup"));
+    if (group < 0)
+        return;
+    for (QVariantList& row : values)
+        if (row.at(group).typeId() == QMetaType::QString)
+            row[group] = row.at(group).toString().trimmed();
+}
+
 QString cellText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
@@ -616,14 +629,17 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const bool pos = g.kind == u'D';
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
-            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
-                                                      "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE "
+            // The group read trimmed, as the pos numbers and the CAR are
+            // matched: " 01I" of another installation is 01I.
+            Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                      "AND trim(CAST(kdgrup AS TEXT)) = ? COLLATE NOCASE "
                                                       "ORDER BY trim(CAST(nopos AS TEXT)), trim(CAST(subpos AS TEXT)), "
                                                       "trim(CAST(subsubpos AS TEXT)), trim(CAST(serirekap AS TEXT))")
                                            .arg(kFile, m_tables.detail),
                                        {fileCar, g.code});
             if (fileRows.values.isEmpty())
                 continue;
+            trimGroups(fileRows.values, fileRows.columns);
             appended << g.code;
             // The next number of the group: one more than the greatest the
             // target has, then one more for every row appended (each
@@ -685,24 +701,25 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     // the pos's rows may differ in them.
                     const QString fileNumber = QStringLiteral("CAST(nopos AS TEXT)");
                     for (const QString& table : {m_tables.container, m_tables.document}) {
-                        insertRows(table,
-                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
-                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
-                                            .arg(kFile, table, ManifestRows::posNumberIs(fileNumber, filePos)),
-                                        {fileCar, g.code, ManifestRows::posNumberBind(filePos)}),
-                                   {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
+                        Rows rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                        "AND trim(CAST(kdgrup AS TEXT)) = ? COLLATE NOCASE AND %3")
+                                             .arg(kFile, table, ManifestRows::posNumberIs(fileNumber, filePos)),
+                                         {fileCar, g.code, ManifestRows::posNumberBind(filePos)});
+                        trimGroups(rows.values, rows.columns);
+                        insertRows(table, rows, {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
                     }
                 } else {
                     // The documents of a recap row belong to its series,
                     // stored with the blanks around it or without them.
                     const QVariant fileSeries = numberField < 0 ? QVariant() : row.at(numberField);
-                    insertRows(m_tables.document,
-                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
-                                                       "AND CAST(kdgrup AS TEXT) = ? COLLATE NOCASE AND %3")
-                                        .arg(kFile, m_tables.document,
-                                             ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
-                                                                       fileSeries)),
-                                    {fileCar, g.code, ManifestRows::posNumberBind(fileSeries)}),
+                    Rows documents = read(QStringLiteral("SELECT * FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE "
+                                                         "AND trim(CAST(kdgrup AS TEXT)) = ? COLLATE NOCASE AND %3")
+                                              .arg(kFile, m_tables.document,
+                                                   ManifestRows::posNumberIs(QStringLiteral("CAST(serirekap AS TEXT)"),
+                                                                             fileSeries)),
+                                          {fileCar, g.code, ManifestRows::posNumberBind(fileSeries)});
+                    trimGroups(documents.values, documents.columns);
+                    insertRows(m_tables.document, documents,
                                {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
                 }
             }
@@ -710,7 +727,7 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
         ReadOnlyPlainFile::Statement& other =
             m_file
                 ->statement(
-                    QStringLiteral("SELECT DISTINCT CAST(kdgrup AS TEXT) FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE ORDER BY 1")
+                    QStringLiteral("SELECT DISTINCT trim(CAST(kdgrup AS TEXT)) FROM %1.%2 WHERE CAST(car AS TEXT) = ? COLLATE NOCASE ORDER BY 1")
                         .arg(kFile, m_tables.detail))
                 .run({fileCar});
         while (other.next())
