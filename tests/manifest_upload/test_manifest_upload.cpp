@@ -687,6 +687,17 @@ void TestManifestUpload::notAnUploadFileRefused_data()
     fragment.replace("CNT01", "CNT0\r\nCNT01");
     QTest::newRow("tag cut, line ended") << fragment << cut.arg(10);
     QTest::newRow("tag cut at the end") << good + "CNT0" << cut.arg(11);
+    // A line broken in two by a line end inside it: its rest, passed over as
+    // a line of another kind, would be lost from the record above it (the
+    // shipper's name cut to "LINE", the pos's packages read as 0).
+    const QString rest = QStringLiteral("Baris ke %1 file terpotong: baris ke %2 bukan data manifest melainkan sambungannya; "
+                                        "file tidak di-load.");
+    QByteArray brokenText = good;
+    brokenText.replace("DTL02SNM  LINE TWO", "DTL02SNM  LINE\r\nTWO");
+    QTest::newRow("text broken in two") << brokenText << rest.arg(4).arg(5);
+    QByteArray brokenPos = good;
+    brokenPos.replace("0000000100000010CT", "0000000100000\r\n010CT");
+    QTest::newRow("pos record broken in two") << brokenPos << rest.arg(2).arg(3);
 }
 
 // A file that is no upload file is refused with a message, by the check and

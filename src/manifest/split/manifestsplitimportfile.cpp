@@ -254,6 +254,11 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         // not a line of another kind: passed over, its container would be lost.
         if (UploadFile::IsCutTag(in.line))
             in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
+        // The rest of a line broken in two (an address going on, a record's
+        // counts going on) holds no tag: passed over, it would be lost from
+        // the record above it.
+        if (UploadFile::IsLineRest(UploadFile::CleanFlatText(in.line)))
+            in.fail(QStringLiteral("bukan data manifest: sambungan baris sebelumnya yang terpotong; file rusak."));
         // DOK01 and any other line: not read.
     }
     // A file cut short would split the pos into fewer or poorer parts than

@@ -190,6 +190,7 @@ private:
     QHash<QString, int> m_blLines;
     int m_posRecords = 0;  // DTL01 records of the file
     int m_cutLine = 0;     // the first line cut short, 0 when none
+    int m_restLine = 0;    // the first line holding the rest of a line broken in two, 0 when none
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
     std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
@@ -398,8 +399,12 @@ void Import::line(const QString& raw)
     if (raw.contains(QChar(u'\0')))
         throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo), QString()};
     const QString line = CleanFlatText(raw);
-    if (IsCutTag(line) && (m_cutLine == 0 || m_lineNo < m_cutLine))
-        m_cutLine = m_lineNo;
+    if (IsCutTag(line)) {
+        if (m_cutLine == 0 || m_lineNo < m_cutLine)
+            m_cutLine = m_lineNo;
+    } else if (IsLineRest(line) && m_restLine == 0) {
+        m_restLine = m_lineNo;
+    }
     m_tag = Tag(line);
     // A text, container or document record before the first pos record
     // belongs to no pos: stored, it would be a row no pos shows (and a
@@ -975,8 +980,12 @@ UploadResult Import::run()
                 throw FileRefused{problem.text, problem.title};
         }
         // A file cut short: its last pos would be stored without what was cut.
-        if (m_cutLine > 0)
+        if (m_cutLine > 0 && (m_restLine == 0 || m_cutLine < m_restLine))
             throw FileRefused{CutLineRefusal(m_cutLine), QString()};
+        // A line broken in two: the record above it would be stored without
+        // the rest, passed over as a line of another kind.
+        if (m_restLine > 0)
+            throw FileRefused{LineRestRefusal(m_restLine), QString()};
         if (const int second = SecondHeaderLine(*lines); second > 0)
             throw FileRefused{SecondHeaderRefusal(second), QString()};
         if (m_pending && m_errors.isEmpty())
