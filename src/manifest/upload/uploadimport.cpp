@@ -415,6 +415,22 @@ void Import::line(const QString& raw)
         addEntry(QStringLiteral("Baris ke %1 (%2) ada sebelum data pos (DTL01) pertama.").arg(m_lineNo).arg(what));
         return;
     }
+    // A text or container record holding more than its columns (a text
+    // past its 200 characters, a second record run into it without its line
+    // end): what lies past the last column would be dropped unseen.
+    if (m_tag == QLatin1String("DTL02") || m_tag == QLatin1String("CNT01")) {
+        const Field last = m_tag == QLatin1String("DTL02") ? Txt::text : Cnt::sealnum;
+        const int end = last.start + last.length - 1;
+        if (TrimBlanks(line).size() > end) {
+            const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + TextKind(line) : m_tag;
+            addEntry(QStringLiteral("Baris ke %1 (%2) berisi data melewati kolom %3: \"%4\".")
+                         .arg(m_lineNo)
+                         .arg(what)
+                         .arg(end)
+                         .arg(TrimBlanks(line).mid(end).left(40)));
+            return;
+        }
+    }
     if (m_tag == QLatin1String("HDR01")) {
         m_version = versionOf(line);
     } else if (m_tag == QLatin1String("DTL01")) {
