@@ -589,6 +589,11 @@ void TestManifestSplitImport::refusals_data()
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNA  JL. MERDEKA"), QStringLiteral("NO 1 JAKARTA")}
         << int(Outcome::FileError)
         << "File split.txt baris 3: bukan data manifest: sambungan baris sebelumnya yang terpotong; file rusak.";
+    QTest::newRow("two containers run together")
+        << "0001" << 0
+        << QStringList{narrowPos(QStringLiteral("01I")),
+                       QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         CNT010001MSKU7654321")}
+        << int(Outcome::FileError) << "File split.txt baris 2: CNT01 berisi data melewati kolom 54: \"CNT010001MSKU7654321\".";
     QTest::newRow("two files run together")
         << "0001" << 0
         << QStringList{QStringLiteral("HDR01"), narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-7")),

@@ -54,6 +54,18 @@ struct Reader
             fail(QStringLiteral("%1 terlalu pendek: %2 karakter, seharusnya %3.").arg(line.left(5)).arg(line.size()).arg(width));
     }
     QString field(int start, int length) const { return GetFlatField(line, start, length); }
+    // A record holding more than its columns (a text past its 200
+    // characters, another record run into it without its line end): what
+    // lies past the last column would be dropped unseen.
+    void within(int lastColumn) const
+    {
+        const QString trimmed = TrimBlanks(line);
+        if (trimmed.size() > lastColumn)
+            fail(QStringLiteral("%1 berisi data melewati kolom %2: \"%3\".")
+                     .arg(trimmed.left(5))
+                     .arg(lastColumn)
+                     .arg(trimmed.mid(lastColumn).left(40)));
+    }
 
     // A weight of 18 digits holds 4 implied decimals; any other text is read
     // as a plain number ("1250.5", as the gateway's client file has it).
@@ -212,6 +224,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
             if (!pos)
                 in.fail(QStringLiteral("DTL02 sebelum DTL01."));
             const QString sub = in.field(6, 3).toUpper();
+            in.within(210);
             QString text = in.field(11, 200);
             text.replace(u'\r', u' ').replace(u'\n', u' ');
             if (TrimBlanks(text).isEmpty())
@@ -245,6 +258,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         }
         if (tag == QStringLiteral("CNT01")) {
             in.need(37);
+            in.within(54);
             if (!pos)
                 in.fail(QStringLiteral("CNT01 sebelum DTL01."));
             pos->containers << Container{in.field(10, 20), in.field(35, 2), in.field(37, 1)};
