@@ -615,6 +615,17 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("a record cut to its tag's first letters")
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("CNT0")}
         << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
+    // A line broken in two by a line end inside it: the rest, passed over
+    // as a line of another kind, would be lost from the address.
+    QTest::newRow("an address broken in two")
+        << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNA  JL. MERDEKA"), QStringLiteral("NO 1 JAKARTA")}
+        << int(Outcome::FileError)
+        << "File split.txt baris 3: bukan data manifest: sambungan baris sebelumnya yang terpotong; file rusak.";
+    QTest::newRow("two containers run together")
+        << "0001" << 0
+        << QStringList{narrowPos(QStringLiteral("01I")),
+                       QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         CNT010001MSKU7654321")}
+        << int(Outcome::FileError) << "File split.txt baris 2: CNT01 berisi data melewati kolom 54: \"CNT010001MSKU7654321\".";
     QTest::newRow("two files run together")
         << "0001" << 0
         << QStringList{QStringLiteral("HDR01"), narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-7")),

@@ -188,6 +188,8 @@ private Q_SLOTS:
     void notAnUploadFileRefused();
     void recordsBeforeTheFirstPos_data();
     void recordsBeforeTheFirstPos();
+    void recordsPastTheirColumns_data();
+    void recordsPastTheirColumns();
     void descriptionsOfTheirOwnPos_data();
     void descriptionsOfTheirOwnPos();
     void recordsInSmallLetters();
@@ -687,6 +689,17 @@ void TestManifestUpload::notAnUploadFileRefused_data()
     fragment.replace("CNT01", "CNT0\r\nCNT01");
     QTest::newRow("tag cut, line ended") << fragment << cut.arg(10);
     QTest::newRow("tag cut at the end") << good + "CNT0" << cut.arg(11);
+    // A line broken in two by a line end inside it: its rest, passed over as
+    // a line of another kind, would be lost from the record above it (the
+    // shipper's name cut to "LINE", the pos's packages read as 0).
+    const QString rest = QStringLiteral("Baris ke %1 file terpotong: baris ke %2 bukan data manifest melainkan sambungannya; "
+                                        "file tidak di-load.");
+    QByteArray brokenText = good;
+    brokenText.replace("DTL02SNM  LINE TWO", "DTL02SNM  LINE\r\nTWO");
+    QTest::newRow("text broken in two") << brokenText << rest.arg(4).arg(5);
+    QByteArray brokenPos = good;
+    brokenPos.replace("0000000100000010CT", "0000000100000\r\n010CT");
+    QTest::newRow("pos record broken in two") << brokenPos << rest.arg(2).arg(3);
 }
 
 // A file that is no upload file is refused with a message, by the check and
@@ -754,6 +767,48 @@ void TestManifestUpload::recordsBeforeTheFirstPos()
     QVERIFY2(result.findings.contains(finding), qPrintable(result.findings.join(QStringLiteral(" | "))));
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+}
+
+// A text or container record holding more than its columns (a text past
+// its 200 characters, another record run into it without its line end) is
+// a finding: nothing is stored, rather than the rest dropped unseen.
+void TestManifestUpload::recordsPastTheirColumns_data()
+{
+    QTest::addColumn<QString>("start");  // the fixture line to replace, by its beginning
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("shipper past 200 characters")
+        << "DTL02SNM  PT O'BRIEN" << QStringLiteral("DTL02SNM  ") + QString(200, u'A') + QStringLiteral("BCD")
+        << "Baris ke 3 (DTL02 SNM) berisi data melewati kolom 210: \"BCD\".";
+    const QString container = QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         ");
+    QTest::newRow("two containers run together")
+        << "CNT01" << container + QStringLiteral("CNT010001MSKU7654321              20F  SEAL02")
+        << "Baris ke 10 (CNT01) berisi data melewati kolom 54: \"CNT010001MSKU7654321              20F  S\".";
+}
+
+void TestManifestUpload::recordsPastTheirColumns()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, line);
+    QFETCH(QString, finding);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY(check.lines);
+    QStringList lines = *check.lines;
+    for (QString& l : lines)
+        if (l.startsWith(start))
+            l = line;
+    r.lines = lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.findings, QStringList{finding});
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+    // The same records within their columns load.
+    r.lines = *check.lines;
+    QVERIFY(ImportFlatFile(r).ok);
 }
 
 // A goods description belongs to the HS code above it in its own pos: one

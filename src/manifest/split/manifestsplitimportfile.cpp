@@ -54,6 +54,18 @@ struct Reader
             fail(QStringLiteral("%1 terlalu pendek: %2 karakter, seharusnya %3.").arg(line.left(5)).arg(line.size()).arg(width));
     }
     QString field(int start, int length) const { return GetFlatField(line, start, length); }
+    // A record holding more than its columns (a text past its 200
+    // characters, another record run into it without its line end): what
+    // lies past the last column would be dropped unseen.
+    void within(int lastColumn) const
+    {
+        const QString trimmed = TrimBlanks(line);
+        if (trimmed.size() > lastColumn)
+            fail(QStringLiteral("%1 berisi data melewati kolom %2: \"%3\".")
+                     .arg(trimmed.left(5))
+                     .arg(lastColumn)
+                     .arg(trimmed.mid(lastColumn).left(40)));
+    }
 
     // A weight of 18 digits holds 4 implied decimals; any other text is read
     // as a plain number ("1250.5", as the gateway's client file has it).
@@ -212,6 +224,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
             if (!pos)
                 in.fail(QStringLiteral("DTL02 sebelum DTL01."));
             const QString sub = in.field(6, 3).toUpper();
+            in.within(210);
             QString text = in.field(11, 200);
             text.replace(u'\r', u' ').replace(u'\n', u' ');
             if (TrimBlanks(text).isEmpty())
@@ -245,6 +258,7 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         }
         if (tag == QStringLiteral("CNT01")) {
             in.need(37);
+            in.within(54);
             if (!pos)
                 in.fail(QStringLiteral("CNT01 sebelum DTL01."));
             pos->containers << Container{in.field(10, 20), in.field(35, 2), in.field(37, 1)};
@@ -254,6 +268,11 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         // not a line of another kind: passed over, its container would be lost.
         if (UploadFile::IsCutTag(in.line))
             in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
+        // The rest of a line broken in two (an address going on, a record's
+        // counts going on) holds no tag: passed over, it would be lost from
+        // the record above it.
+        if (UploadFile::IsLineRest(UploadFile::CleanFlatText(in.line)))
+            in.fail(QStringLiteral("bukan data manifest: sambungan baris sebelumnya yang terpotong; file rusak."));
         // DOK01 and any other line: not read.
     }
     // A file cut short would split the pos into fewer or poorer parts than

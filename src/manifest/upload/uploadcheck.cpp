@@ -254,7 +254,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         FileCheck check(r, out);
         try {
             const std::shared_ptr<const UploadRules::RuleSet> rules = UploadRules::Current();
-            int cutLine = 0;
+            int cutLine = 0, restLine = 0;
             const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed(), &cutLine);
             if (!lines)
                 throw KavError::runtime(53);
@@ -270,8 +270,12 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 }
                 const QString clean = CleanFlatText(lines->at(i));
                 posRecord = posRecord || Tag(clean) == QLatin1String("DTL01");
-                if (IsCutTag(clean) && (cutLine == 0 || i + 1 < cutLine))
-                    cutLine = i + 1;
+                if (IsCutTag(clean)) {
+                    if (cutLine == 0 || i + 1 < cutLine)
+                        cutLine = i + 1;
+                } else if (IsLineRest(clean) && restLine == 0) {
+                    restLine = i + 1;
+                }
             }
             // A new manifest from a file without pos is a nil manifest: its
             // header record is enough. Without one the file is refused as
@@ -288,8 +292,14 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             }
             // A file cut short loads nothing: its last pos would be stored
             // without what was cut.
-            if (cutLine > 0) {
+            if (cutLine > 0 && (restLine == 0 || cutLine < restLine)) {
                 out.stop = stopAt(CutLineRefusal(cutLine), appTitle);
+                return out;
+            }
+            // A line broken in two: the rest would be passed over as a line
+            // of another kind, and the record above it stored without it.
+            if (restLine > 0) {
+                out.stop = stopAt(LineRestRefusal(restLine), appTitle);
                 return out;
             }
             if (const int second = SecondHeaderLine(*lines); second > 0) {

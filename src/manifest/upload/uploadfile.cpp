@@ -96,6 +96,27 @@ QString CutLineRefusal(int line)
     return QStringLiteral("Baris ke %1 file terpotong; file tidak di-load.").arg(line);
 }
 
+bool IsLineRest(const QString& cleanLine)
+{
+    if (TrimBlanks(cleanLine).isEmpty())
+        return false;
+    const QString tag = Tag(cleanLine);
+    if (tag.size() != 5)
+        return true;
+    const auto letter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+    const auto digit = [](QChar c) { return c.unicode() < 128 && c.isDigit(); };
+    return !(letter(tag[0]) && letter(tag[1]) && letter(tag[2]) && digit(tag[3]) && digit(tag[4]));
+}
+
+QString LineRestRefusal(int line)
+{
+    return line > 1 ? QStringLiteral("Baris ke %1 file terpotong: baris ke %2 bukan data manifest melainkan sambungannya; "
+                                     "file tidak di-load.")
+                          .arg(line - 1)
+                          .arg(line)
+                    : QStringLiteral("Baris ke 1 file bukan data manifest; file tidak di-load.");
+}
+
 int SecondHeaderLine(const QStringList& lines)
 {
     bool header = false;

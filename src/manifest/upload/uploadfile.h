@@ -74,6 +74,15 @@ bool IsCutTag(const QString& line);
 // pos without what was cut (a container, a text, a document).
 QString CutLineRefusal(int line);
 
+// A line that holds no record: not blank, and its first five characters not
+// shaped as a record tag (three letters and two digits), as the rest of a
+// line broken in two is (an address going on with "JAKARTA", a pos record's
+// counts going on with "00010CT"). Passed over, what it holds would be lost
+// from the record above it. A line of another kind ("TRL01") is a record.
+bool IsLineRest(const QString& cleanLine);
+// The refusal of such a line, the number of the line it stands on.
+QString LineRestRefusal(int line);
+
 // The line of a second header record, 0 when there is none. An upload file
 // holds one manifest: a second HDR01 is another file run into this one,
 // whose pos would be stored under the first file's manifest.

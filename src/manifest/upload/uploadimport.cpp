@@ -190,6 +190,7 @@ private:
     QHash<QString, int> m_blLines;
     int m_posRecords = 0;  // DTL01 records of the file
     int m_cutLine = 0;     // the first line cut short, 0 when none
+    int m_restLine = 0;    // the first line holding the rest of a line broken in two, 0 when none
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
     std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
@@ -398,8 +399,12 @@ void Import::line(const QString& raw)
     if (raw.contains(QChar(u'\0')))
         throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo), QString()};
     const QString line = CleanFlatText(raw);
-    if (IsCutTag(line) && (m_cutLine == 0 || m_lineNo < m_cutLine))
-        m_cutLine = m_lineNo;
+    if (IsCutTag(line)) {
+        if (m_cutLine == 0 || m_lineNo < m_cutLine)
+            m_cutLine = m_lineNo;
+    } else if (IsLineRest(line) && m_restLine == 0) {
+        m_restLine = m_lineNo;
+    }
     m_tag = Tag(line);
     // A text, container or document record before the first pos record
     // belongs to no pos: stored, it would be a row no pos shows (and a
@@ -409,6 +414,22 @@ void Import::line(const QString& raw)
         const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + TextKind(line) : m_tag;
         addEntry(QStringLiteral("Baris ke %1 (%2) ada sebelum data pos (DTL01) pertama.").arg(m_lineNo).arg(what));
         return;
+    }
+    // A text or container record holding more than its columns (a text
+    // past its 200 characters, a second record run into it without its line
+    // end): what lies past the last column would be dropped unseen.
+    if (m_tag == QLatin1String("DTL02") || m_tag == QLatin1String("CNT01")) {
+        const Field last = m_tag == QLatin1String("DTL02") ? Txt::text : Cnt::sealnum;
+        const int end = last.start + last.length - 1;
+        if (TrimBlanks(line).size() > end) {
+            const QString what = m_tag == QLatin1String("DTL02") ? m_tag + u' ' + TextKind(line) : m_tag;
+            addEntry(QStringLiteral("Baris ke %1 (%2) berisi data melewati kolom %3: \"%4\".")
+                         .arg(m_lineNo)
+                         .arg(what)
+                         .arg(end)
+                         .arg(TrimBlanks(line).mid(end).left(40)));
+            return;
+        }
     }
     if (m_tag == QLatin1String("HDR01")) {
         m_version = versionOf(line);
@@ -975,8 +996,12 @@ UploadResult Import::run()
                 throw FileRefused{problem.text, problem.title};
         }
         // A file cut short: its last pos would be stored without what was cut.
-        if (m_cutLine > 0)
+        if (m_cutLine > 0 && (m_restLine == 0 || m_cutLine < m_restLine))
             throw FileRefused{CutLineRefusal(m_cutLine), QString()};
+        // A line broken in two: the record above it would be stored without
+        // the rest, passed over as a line of another kind.
+        if (m_restLine > 0)
+            throw FileRefused{LineRestRefusal(m_restLine), QString()};
         if (const int second = SecondHeaderLine(*lines); second > 0)
             throw FileRefused{SecondHeaderRefusal(second), QString()};
         if (m_pending && m_errors.isEmpty())
