@@ -135,7 +135,6 @@ const QStringList kReadOnlyByRule = {
     QStringLiteral("frmManifest (pos split).txttglBC10: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtNmAngk: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtNovoy: the pos split window adds no header"),
-    QStringLiteral("frmManifest (pos split).txtTgvoy: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtVoyFlag: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtTgTibaJalan: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtJamTibaJalan: the pos split window adds no header"),

@@ -120,6 +120,10 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->Combo1->installEventFilter(this);
     ui->cboKdGrup->installEventFilter(this);
     ui->cboKdGrup->hide();
+    // The voyage date is kept and saved as the header holds it, but not
+    // shown: a box beside the voyage number would take the flag and the date
+    // a clerk types after the voyage, each into the box before its own.
+    ui->txtTgvoy->hide();
     connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, &frmManifest::chooserChosen);
 
     // F1 in any control of the window opens the control's reference list, or
