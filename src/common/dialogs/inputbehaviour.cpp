@@ -343,6 +343,8 @@ void SetDatePicker(std::function<QString()> picker)
     datePicker() = [picker = std::move(picker)](const QString&) { return picker(); };
 }
 
+bool PassedOverOnEnter(const QWidget* control) { return passedOverOnEnter().contains(control); }
+
 void PassOverOnEnter(QWidget* button)
 {
     if (!button || passedOverOnEnter().contains(button))

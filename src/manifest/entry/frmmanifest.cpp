@@ -152,6 +152,9 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     connect(ui->cmd_hs, &QPushButton::clicked, this, &frmManifest::showHsWindow);
     connect(ui->CmdDok, &QPushButton::clicked, this, &frmManifest::showDocuments);
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmManifest::checkClicked);
+    // Enter from the status box beside it goes on to the next field: "Cek"
+    // is pressed by a click, or by Enter once Tab has reached it.
+    PassOverOnEnter(ui->cmdCek);
     // Both "Container" labels of the pos page open the pos's containers.
     for (QLabel* label : {ui->lblEditCont, ui->Label65})
         label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));
