@@ -210,6 +210,7 @@ private slots:
     void untypedHeaderValuesKeptThroughTabAndSave();
     void typeAheadLandsInItsBox_data();
     void typeAheadLandsInItsBox();
+    void longAddressShownFromItsStart();
     void bc10DateBroughtStaysLocked_data();
     void bc10DateBroughtStaysLocked();
 };
@@ -1038,6 +1039,29 @@ void TestManifestHeader::typeAheadLandsInItsBox()
         shown << f.w->findChild<QLineEdit*>(name)->text();
     QCOMPARE(shown, texts);
     QCOMPARE(f.script.prompts(), QStringList());
+    f.press(EditingButton::Cancel);
+}
+
+// The carrier's address, longer than its locked box, reads from its first
+// letters, as stored and as the agent's row brings it for a new manifest.
+void TestManifestHeader::longAddressShownFromItsStart()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    const QString address = QStringLiteral("JL PELABUHAN RAYA NO. 10, JAKARTA UTARA 14310");
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET almtpguna = ?"), {address});
+    f.home.exec(QStringLiteral("UPDATE tblShipping SET alamat = ?"), {address});
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.show(kCarA);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ui().txtAlmtPguna->text(), address);
+    QCOMPARE(f.ui().txtAlmtPguna->cursorPosition(), 0);
+    f.press(EditingButton::New);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ui().txtAlmtPguna->text(), address);
+    QCOMPARE(f.ui().txtAlmtPguna->cursorPosition(), 0);
     f.press(EditingButton::Cancel);
 }
 
