@@ -402,7 +402,14 @@ bool KeyLeavesText(const QKeyEvent* key)
 
 namespace {
 const char* const kJumpedInto = "kavJumpedInto";
-const char* const kShownFromStart = "kavShownFromStart";
+
+// The single-line boxes that show a locked text from its start; a box leaves
+// the set as it goes.
+QSet<const QObject*>& shownFromStart()
+{
+    static QSet<const QObject*> boxes;
+    return boxes;
+}
 }
 
 void FocusByJump(QWidget* next)
@@ -920,8 +927,9 @@ protected:
         // puts the caret after the last one and shows the tail ("ELABUHAN
         // RAYA NO. 10, ..."). A box that takes typing keeps its caret.
         if (event->type() == QEvent::Polish) {
-            if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->property(kShownFromStart).isValid()) {
-                box->setProperty(kShownFromStart, true);
+            if (auto* box = qobject_cast<QLineEdit*>(w); box && !shownFromStart().contains(box)) {
+                shownFromStart().insert(box);
+                QObject::connect(box, &QObject::destroyed, [](QObject* gone) { shownFromStart().remove(gone); });
                 auto fromStart = [box] {
                     if (box->isReadOnly() && !box->hasFocus() && box->cursorPosition() != 0)
                         box->setCursorPosition(0);
