@@ -15,7 +15,9 @@
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/enterkey.h"
 #include "common/dialogs/guibackend.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
@@ -135,7 +137,6 @@ const QStringList kReadOnlyByRule = {
     QStringLiteral("frmManifest (pos split).txttglBC10: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtNmAngk: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtNovoy: the pos split window adds no header"),
-    QStringLiteral("frmManifest (pos split).txtTgvoy: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtVoyFlag: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtTgTibaJalan: the pos split window adds no header"),
     QStringLiteral("frmManifest (pos split).txtJamTibaJalan: the pos split window adds no header"),
@@ -458,6 +459,7 @@ private slots:
     void enterAddsNothingToAListBox();
     void enterLeavesAMemoThatSelectedItsText();
     void typedFolderIsShownOnceAndJoinsNoList();
+    void enterFromAFieldStopsOnNoButtonBeforeTheNextField();
 
 private:
     // What typing into the boxes of windows found.
@@ -1386,6 +1388,75 @@ void TestWindowBoxes::typedFolderIsShownOnceAndJoinsNoList()
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Folder tidak ditemukan: ") + missing});
     QCOMPARE(drive->count(), listed);
     QCOMPARE(drive->currentText(), missing);
+}
+
+
+namespace {
+// The controls of the window that Tab reaches, in the order it reaches them.
+QList<QWidget*> tabChain(QWidget* window)
+{
+    QList<QWidget*> chain;
+    QWidget* w = window;
+    for (int guard = 0; guard < 2000; ++guard) {
+        w = w->nextInFocusChain();
+        if (!w || w == window)
+            break;
+        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !ownedByCompound(w))
+            chain << w;
+    }
+    return chain;
+}
+}
+
+// A list's filter box leads to its "Filter" button: the text typed, Enter and
+// Enter again filters, as a search box searches on Enter.
+const QStringList kEnterOnToItsButton = {
+    QStringLiteral("frmExtImptJKSP.txt_fil -> cmd_fil"),
+    QStringLiteral("frmExtImptPKK.txt_fil -> cmd_fil"),
+    QStringLiteral("frmExtImptPKKImp.txt_fil -> cmd_fil"),
+    QStringLiteral("frmListJKSP.txt_fil -> cmd_fil"),
+};
+
+// Enter in a field moves on to the next field. A button standing between two
+// fields in tab order stops it there, and a clerk's next field typed ahead
+// is lost and its Enter presses the button ("Cek" beside the bay plan's BC
+// 1.0 date did so): such a button is passed over on Enter (Tab still
+// reaches it). The windows as they open and after their new record.
+void TestWindowBoxes::enterFromAFieldStopsOnNoButtonBeforeTheNextField()
+{
+    QStringList found;
+    auto sweep = [&found](const QString& name, QWidget* window) {
+        const QList<QWidget*> chain = tabChain(window);
+        for (int i = 0; i < chain.size(); ++i) {
+            QWidget* field = chain.at(i);
+            if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field)
+                && !qobject_cast<QTextEdit*>(field))
+                continue;
+            if (!EnterMovesOn(field))
+                continue;
+            int at = i + 1;
+            while (at < chain.size() && PassedOverOnEnter(chain.at(at)))
+                ++at;
+            if (at + 1 >= chain.size() || !qobject_cast<QAbstractButton*>(chain.at(at)))
+                continue;
+            QWidget* after = chain.at(at + 1);
+            if (qobject_cast<QLineEdit*>(after) || qobject_cast<QPlainTextEdit*>(after) || qobject_cast<QTextEdit*>(after)) {
+                const QString entry = keyOf(name, field) + QStringLiteral(" -> ") + chain.at(at)->objectName();
+                if (!found.contains(entry) && !kEnterOnToItsButton.contains(entry))
+                    found << entry;
+            }
+        }
+    };
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        sweep(name, window);
+        if (startNewRecord(window, script)) {
+            settle();
+            sweep(name, window);
+        }
+    });
+    QVERIFY2(m_opened > 60, qPrintable(QString::number(m_opened)));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestWindowBoxes)

@@ -348,6 +348,46 @@ private slots:
         QCOMPARE(storedHeaders(home), before);
     }
 
+    // A clerk typing a new header ahead of the screen, Enter after each
+    // field: every field gets its own text, the agent's locked boxes are
+    // passed with Enter, and no key presses a button on the way ("Cek"
+    // stands beside the BC 1.0 date, and Tab still reaches it).
+    void typeAheadLandsInItsBox()
+    {
+        TestHome home;
+        addReference(home);
+        InstallKeyboardRules();
+        DialogScript script;
+        frmBkrBayplan w;
+        const auto& ui = w.widgets();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        nav(&w, AddButton)->click();
+        QCOMPARE(QApplication::focusWidget(), ui.txtNoaju);
+        const QString keys = "\r\r21888\r\rto001\r1049\rkm sinar\rv960\rid\r\r\rsgsin\ridtpp\r\r1130\r\r1015\r";
+        for (QChar c : keys) {
+            QWidget* at = QApplication::focusWidget();
+            QVERIFY(at);
+            if (c == u'\r')
+                QTest::keyClick(at, Qt::Key_Return);
+            else
+                QTest::keyClick(at, c.toLatin1());
+        }
+        QStringList shown;
+        for (QLineEdit* box : {ui.txtNoRKSP, ui.txtTO, ui.txtRegkapal, ui.txtNmkapal, ui.txtNovoy, ui.txtBendera,
+                               ui.txtKdagen, ui.txtPelasal, ui.txtPelnext, ui.txtJamtiba, ui.txtJamjalan})
+            shown << box->text();
+        QCOMPARE(shown, QStringList({"021888", "TO001", "1049", "KM SINAR", "V960", "ID", "AG1", "SGSIN", "IDTPP",
+                                     "11:30", "10:15"}));
+        QCOMPARE(ui.lblTO->text(), QString("TERMINAL SATU"));
+        QCOMPARE(script.prompts(), QStringList());
+        QVERIFY(w.isEditing());
+        ui.txtTgRKSP->setFocus();
+        QTest::keyClick(ui.txtTgRKSP, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.cmdCek);
+    }
+
     // A bay plan whose number and date an older database stored with blanks
     // around them, its cargo under them as stored: the window shows it and
     // saves it untouched as stored, and its cargo buttons, "Cek" and "Hapus"

@@ -158,6 +158,7 @@ private slots:
     void dateBox();
     void formKeyPress();
     void selectAllOnFocusKeepsTypeAhead();
+    void longTextShownFromItsStart();
     void mainMenus();
     void mboxEnter();
     void enterPressesFocusedButton();
@@ -677,6 +678,38 @@ void TestCommonGui::selectAllOnFocusKeepsTypeAhead()
     QCOMPARE(second->selectedText(), QStringLiteral("ABC"));
     QTest::keyClicks(second, QStringLiteral("Z"));
     QCOMPARE(second->text(), QStringLiteral("Z"));
+}
+
+// A text longer than its locked box (a stored address, the agent's filled
+// in) shows its first letters; a box typed into keeps the caret where the
+// typing is.
+void TestCommonGui::longTextShownFromItsStart()
+{
+    InstallKeyboardRules();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* typed = new QLineEdit;
+    auto* shown = new QLineEdit;
+    shown->setFixedWidth(60);
+    shown->setReadOnly(true);
+    layout->addWidget(typed);
+    layout->addWidget(shown);
+    const QString address = QStringLiteral("JL PELABUHAN RAYA NO. 10, JAKARTA UTARA");
+    shown->setText(address);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typed->setFocus();
+    QCOMPARE(shown->cursorPosition(), 0);
+    shown->setText(address + QStringLiteral(" 14310"));
+    QCoreApplication::processEvents();
+    QCOMPARE(shown->cursorPosition(), 0);
+    QTest::keyClicks(typed, QStringLiteral("ABC"));
+    QCOMPARE(typed->cursorPosition(), 3);
+    shown->setFocus();
+    shown->setText(address);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown->cursorPosition(), int(address.size()));
 }
 
 void TestCommonGui::formKeyPress()

@@ -210,6 +210,7 @@ private slots:
     void untypedHeaderValuesKeptThroughTabAndSave();
     void typeAheadLandsInItsBox_data();
     void typeAheadLandsInItsBox();
+    void longAddressShownFromItsStart();
     void bc10DateBroughtStaysLocked_data();
     void bc10DateBroughtStaysLocked();
 };
@@ -911,8 +912,8 @@ void TestManifestHeader::enterTakesTheHeaderInItsOrder_data()
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("backwards");
     const QStringList carrier{"txtKodeAgen", "cboIdPguna", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"};
-    const QStringList voyage{"txtNmAngk",       "txtNovoy", "txtTgvoy",    "txtVoyFlag",  "txtTgTibaJalan",
-                             "txtJamTibaJalan", "txtKade",  "txtPelasal", "txtPelakhir", "txtPelbkr", "txtPelnext"};
+    const QStringList voyage{"txtNmAngk",       "txtNovoy", "txtVoyFlag", "txtTgTibaJalan", "txtJamTibaJalan",
+                             "txtKade",         "txtPelasal", "txtPelakhir", "txtPelbkr", "txtPelnext"};
     const QStringList bc10{"txt_bc10", "txttglBC10"};
     // The number found in an arrival row brings its date, locked: Enter
     // passes it for the agent code as it passes a typed date. The carrier's
@@ -1002,6 +1003,12 @@ void TestManifestHeader::typeAheadLandsInItsBox_data()
                                            << QStringList{"000777", "15/03/2011", "KM A", "V1"};
     QTest::newRow("own agent, screen catches up mid-word") << "AG1" << "\r555\r15032011\rkm|| a\rv|1" << own
                                                            << QStringList{"000555", "15/03/2011", "KM A", "V1"};
+    // From the voyage on, each field after the one before it: the flag, the
+    // day and the time of arrival, the berth (left empty) and the ports.
+    const QStringList voyage{"txtNovoy", "txtVoyFlag", "txtTgTibaJalan", "txtJamTibaJalan", "txtPelasal", "txtPelakhir"};
+    QTest::newRow("own agent, on to the ports") << "AG1" << "\r555\r15032011\rkm a\rv1\rid\r16032011\r1030\r\rsgsin\rsgsin"
+                                                << voyage
+                                                << QStringList{"V1", "ID", "16/03/2011", "10:30", "SGSIN", "SGSIN"};
     const QStringList all{"txt_bc10", "txttglBC10", "txtKodeAgen", "txtNamaPguna"};
     QTest::newRow("all agents, date typed") << "QAV" << "\r555\r15032011\rag1\r\r\rx" << all
                                             << QStringList{"000555", "15/03/2011", "AG1", "X"};
@@ -1032,6 +1039,29 @@ void TestManifestHeader::typeAheadLandsInItsBox()
         shown << f.w->findChild<QLineEdit*>(name)->text();
     QCOMPARE(shown, texts);
     QCOMPARE(f.script.prompts(), QStringList());
+    f.press(EditingButton::Cancel);
+}
+
+// The carrier's address, longer than its locked box, reads from its first
+// letters, as stored and as the agent's row brings it for a new manifest.
+void TestManifestHeader::longAddressShownFromItsStart()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    const QString address = QStringLiteral("JL PELABUHAN RAYA NO. 10, JAKARTA UTARA 14310");
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET almtpguna = ?"), {address});
+    f.home.exec(QStringLiteral("UPDATE tblShipping SET alamat = ?"), {address});
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    QVERIFY(QTest::qWaitForWindowActive(f.w));
+    f.show(kCarA);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ui().txtAlmtPguna->text(), address);
+    QCOMPARE(f.ui().txtAlmtPguna->cursorPosition(), 0);
+    f.press(EditingButton::New);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.ui().txtAlmtPguna->text(), address);
+    QCOMPARE(f.ui().txtAlmtPguna->cursorPosition(), 0);
     f.press(EditingButton::Cancel);
 }
 

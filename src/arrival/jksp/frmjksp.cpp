@@ -77,6 +77,9 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
          }},
         {{int(JkspButton::ArrivalRows), -1}, {int(JkspButton::List), QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmJKSP::cekClicked);
+    // Enter from the status box beside it goes on to the next field: "Cek"
+    // is pressed by a click, or by Enter once Tab has reached it.
+    PassOverOnEnter(ui->cmdCek);
     // "Keluar" is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {

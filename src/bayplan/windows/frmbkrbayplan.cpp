@@ -82,6 +82,9 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
         connect(nav[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
     m_bar = QList<QPushButton*>(std::begin(nav), std::end(nav));
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmBkrBayplan::Cek);
+    // "Cek" stands beside the BC 1.0 date: Enter from the date goes on to the
+    // terminal operator, so the next field's text and Enter never press it.
+    PassOverOnEnter(ui->cmdCek);
     connect(ui->cmdDetil_0, &QPushButton::clicked, this, &frmBkrBayplan::addDetil);
     connect(ui->cmdDetil_1, &QPushButton::clicked, this, &frmBkrBayplan::deleteDetil);
     connect(ui->lvDetil, &QTreeWidget::itemDoubleClicked, this, &frmBkrBayplan::openDetil);

@@ -343,6 +343,8 @@ void SetDatePicker(std::function<QString()> picker)
     datePicker() = [picker = std::move(picker)](const QString&) { return picker(); };
 }
 
+bool PassedOverOnEnter(const QWidget* control) { return passedOverOnEnter().contains(control); }
+
 void PassOverOnEnter(QWidget* button)
 {
     if (!button || passedOverOnEnter().contains(button))
@@ -400,6 +402,14 @@ bool KeyLeavesText(const QKeyEvent* key)
 
 namespace {
 const char* const kJumpedInto = "kavJumpedInto";
+
+// The single-line boxes that show a locked text from its start; a box leaves
+// the set as it goes.
+QSet<const QObject*>& shownFromStart()
+{
+    static QSet<const QObject*> boxes;
+    return boxes;
+}
 }
 
 void FocusByJump(QWidget* next)
@@ -911,6 +921,29 @@ protected:
                     FocusListOfDialog(dialog.data());
             });
             return false;
+        }
+        // A text longer than its locked box (a stored address, an agent's
+        // name filled in) is shown from its first letter, as it reads: Qt
+        // puts the caret after the last one and shows the tail ("ELABUHAN
+        // RAYA NO. 10, ..."). A box that takes typing keeps its caret.
+        if (event->type() == QEvent::Polish) {
+            if (auto* box = qobject_cast<QLineEdit*>(w); box && !shownFromStart().contains(box)) {
+                shownFromStart().insert(box);
+                QObject::connect(box, &QObject::destroyed, [](QObject* gone) { shownFromStart().remove(gone); });
+                auto fromStart = [box] {
+                    if (box->isReadOnly() && !box->hasFocus() && box->cursorPosition() != 0)
+                        box->setCursorPosition(0);
+                };
+                // Once the text is set: Qt places its caret after the signal
+                // (and moves it to the end for the same text again, which
+                // changes no text).
+                QObject::connect(box, &QLineEdit::cursorPositionChanged, box, fromStart, Qt::QueuedConnection);
+                fromStart();
+            }
+        }
+        if (event->type() == QEvent::ReadOnlyChange) {
+            if (auto* box = qobject_cast<QLineEdit*>(w); box && box->isReadOnly() && !box->hasFocus())
+                box->setCursorPosition(0);
         }
         // A list box or a date box changes its value by the wheel only while
         // it has the focus, and the wheel gives it none: a wheel that passes

@@ -113,6 +113,8 @@ void SetDatePicker(std::function<QString()> picker);
 // and Enter never lands on the picker (whose next Enter would write its own
 // day over the typed one).
 void PassOverOnEnter(QWidget* button);
+// Whether Enter moving on from a field passes over the control.
+bool PassedOverOnEnter(const QWidget* control);
 
 // Selects the whole text of a box that has just taken the focus, once the
 // click that brought it has placed the caret (select does it): only while the

@@ -120,6 +120,10 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     ui->Combo1->installEventFilter(this);
     ui->cboKdGrup->installEventFilter(this);
     ui->cboKdGrup->hide();
+    // The voyage date is kept and saved as the header holds it, but not
+    // shown: a box beside the voyage number would take the flag and the date
+    // a clerk types after the voyage, each into the box before its own.
+    ui->txtTgvoy->hide();
     connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, &frmManifest::chooserChosen);
 
     // F1 in any control of the window opens the control's reference list, or
@@ -148,6 +152,9 @@ frmManifest::frmManifest(ManifestEntryMode mode, QWidget* parent)
     connect(ui->cmd_hs, &QPushButton::clicked, this, &frmManifest::showHsWindow);
     connect(ui->CmdDok, &QPushButton::clicked, this, &frmManifest::showDocuments);
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmManifest::checkClicked);
+    // Enter from the status box beside it goes on to the next field: "Cek"
+    // is pressed by a click, or by Enter once Tab has reached it.
+    PassOverOnEnter(ui->cmdCek);
     // Both "Container" labels of the pos page open the pos's containers.
     for (QLabel* label : {ui->lblEditCont, ui->Label65})
         label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));

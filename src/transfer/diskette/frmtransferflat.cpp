@@ -31,6 +31,10 @@ frmTransferFlat::frmTransferFlat(QWidget* parent) : QWidget(parent), ui(std::mak
     connect(ui->cmdGetDirectory1, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory1); });
     connect(ui->cmdGetDirectory2, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory2); });
     connect(ui->cmdGetDirectory3, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory3); });
+    // A folder typed and Enter goes on to the next field, not to the folder
+    // picker beside the box (whose Enter would choose over the typed folder).
+    for (QWidget* picker : {ui->cmdGetDirectory1, ui->cmdGetDirectory2, ui->cmdGetDirectory3})
+        PassOverOnEnter(picker);
     connect(ui->cmdAngkat, &QPushButton::clicked, this, &frmTransferFlat::cmdAngkat_Click);
     connect(ui->cmdBatal, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
