@@ -85,6 +85,7 @@ private Q_SLOTS:
     void queueOfALineReplacedSinceTheListWasRead();
     void secondLineOfADocumentListedTwiceIsAsked();
     void messagesOfTwoTranslatorsUnderOneReference();
+    void cancelWindowAsksAgainForALineSentElsewhere();
 };
 
 // An RKSP of ship R001 stored complete and checked READY (the standard
@@ -254,12 +255,12 @@ void TestEdiWindows::cancelWindowLists()
              QStringList{QStringLiteral("Dokumen no/tgl aju : 000123/05-03-2024 batal dikirim.\r\nAnda yakin ?")});
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("02"));
 
-    // The message cancelled elsewhere meanwhile: the document is back at
-    // READY without its reference; the refusal says the message is no
-    // longer queued, not that the document is gone.
-    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = NULL WHERE snrf = 'S1'"));
+    // The message cancelled elsewhere while the question is open: the
+    // document is back at READY without its reference; the refusal says the
+    // message is no longer queued, not that the document is gone.
     script.clear();
-    script.answer(0);
+    script.answer(0).meanwhile(
+        [&] { home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = NULL WHERE snrf = 'S1'")); });
     w.widgets().cmdProses->click();
     QCOMPARE(script.prompts().last(),
              QStringLiteral("Pesan EDIFACT dengan SNRF S1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
@@ -685,6 +686,39 @@ void TestEdiWindows::messagesOfTwoTranslatorsUnderOneReference()
     QVERIFY2(status(home, ours).toInt() > 2, qPrintable(status(home, ours)));
     QVERIFY2(copy.run({QStringLiteral("comm-run")}) == 0, qPrintable(copy.error()));
     QVERIFY2(status(home, theirs).toInt() > 2, qPrintable(status(home, theirs)));
+}
+
+
+// A line chosen by a click and then the arrow key; its message is then sent
+// by another copy of the program (a process of its own). "Proses" asks the
+// clerk to choose again, not about a message no longer queued, and the list
+// shows what stands now; nothing is cancelled.
+void TestEdiWindows::cancelWindowAsksAgainForALineSentElsewhere()
+{
+    TestHome home;
+    const QString first = RkspFixture::carOf(QStringLiteral("000123"));
+    const QString second = RkspFixture::carOf(QStringLiteral("000124"));
+    CommFixture::addDocument(home, first, QStringLiteral("02"), QStringLiteral("S1"));
+    CommFixture::addDocument(home, second, QStringLiteral("02"), QStringLiteral("S2"));
+    DialogScript script;
+    frmDokunq w;
+    w.show();
+    QTreeView* list = w.widgets().lvQueued;
+    QCOMPARE(count(list), 2);
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("000123"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 1)).center());
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    OtherCopyProcess copy(home);
+    QVERIFY(copy.hold(QStringLiteral("ARRIVAL"), first, QStringLiteral("status=03")));
+    QVERIFY(copy.release(true));
+    w.widgets().cmdProses->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000124|05-03-2024|KM CONTOH|040300|AG1|S2|QUEUED")});
+    QCOMPARE(status(home, first), QStringLiteral("03"));
+    QCOMPARE(status(home, second), QStringLiteral("02"));
 }
 
 QTEST_MAIN(TestEdiWindows)

@@ -50,6 +50,16 @@ QString FolderColumn(const char* family, const QString& documentColumn, const QS
         .arg(QLatin1String(family), documentColumn, snrfColumn);
 }
 
+QString ManifestMessageKey(const QString& direction, const QString& car, const QString& snrf)
+{
+    return StoredReference::Key(direction) + u'|' + StoredReference::Key(car) + u'|' + StoredReference::Key(snrf);
+}
+
+QString ManifestMessageKeyColumn(const QString& alias)
+{
+    return QStringLiteral("upper(trim(%1.jndokumen)) || '|' || upper(trim(%1.car)) || '|' || upper(trim(%1.snrf))").arg(alias);
+}
+
 bool IsElsewhere(const QString& recorded)
 {
     return !recorded.isEmpty() && recorded != This();

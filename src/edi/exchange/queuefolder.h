@@ -20,6 +20,14 @@ namespace QueueFolder {
 inline constexpr const char* kArrival = "PKK";  // tblHeaderPKK by car
 inline constexpr const char* kPpkb = "PPKB";    // tblHeaderPPKB by noaju
 inline constexpr const char* kBayplan = "BAYPLAN";  // tblHeaderBayplanBkr by "noaju|tgaju"
+inline constexpr const char* kManifest = "MANIFES"; // tblStatusKom by "direction|car|snrf" (ManifestMessageKey)
+
+// A manifest message as tblAntrianTranslator names it: its direction, its
+// manifest's car and its reference, without blanks around them and in
+// capitals (a manifest may have messages of several references queued).
+QString ManifestMessageKey(const QString& direction, const QString& car, const QString& snrf);
+// The same of a tblStatusKom row of alias `alias`, in a statement.
+QString ManifestMessageKeyColumn(const QString& alias);
 
 // This copy's translator folder as it is recorded.
 QString This();
