@@ -266,6 +266,18 @@ void TestEdiWindows::cancelWindowLists()
              QStringLiteral("Pesan EDIFACT dengan SNRF S1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
                             "dikirim).\r\nPembatalan dokumen EDIFACT tidak dapat diproses."));
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("01"));
+
+    // The document itself deleted while the question is open (its message
+    // may still wait in the queue): told as gone.
+    const QString third = RkspFixture::carOf(QStringLiteral("000125"));
+    CommFixture::addDocument(home, third, QStringLiteral("02"), QStringLiteral("S3"));
+    frmDokunq again;
+    QCOMPARE(again.widgets().lvQueued->model()->index(0, 1).data().toString(), QStringLiteral("000125"));
+    script.clear();
+    script.answer(0).meanwhile([&] { home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {third}); });
+    again.widgets().cmdProses->click();
+    QCOMPARE(script.prompts().last(),
+             QStringLiteral("Dokumen ini sudah tidak ada lagi.\r\nPembatalan dokumen EDIFACT tidak dapat diproses."));
 }
 
 void TestEdiWindows::cancelWindowCancelsThroughTranslator()

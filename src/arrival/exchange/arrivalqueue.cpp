@@ -366,7 +366,11 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf, const QString& chosenCar)
         // No document carries the reference any more: its message left the
         // queue meanwhile (cancelled or sent elsewhere); the document itself
         // may well still be stored.
-        const QString refusal = car.isEmpty()
+        // The document chosen deleted meanwhile is told as gone: its message
+        // may well still wait in the queue.
+        const bool chosenGone = car.isEmpty() && !chosenCar.isEmpty() && !RkspRecord::StoredStatus(chosenCar);
+        const QString refusal = chosenGone ? statusRefusal(std::nullopt, QString(DocStatus::Queued), action)
+            : car.isEmpty()
             ? QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
                              "(sudah dibatalkan atau dikirim).").arg(snrf.trimmed()) + kCrLf + action
             : statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Queued), action);
