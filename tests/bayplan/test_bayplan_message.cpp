@@ -347,6 +347,18 @@ private slots:
         QCOMPARE(home.scalar("SELECT tgkirim || ' ' || jamkirim FROM tblHeaderBayplanBkr").toString(),
                  QString("05/03/2026 10:15"));
 
+        // The queue recorded its translator with the reference: a message
+        // that another copy's translator holds (its folder recorded instead)
+        // is not this translator's to cancel. Without a record (an older
+        // program's queue) any translator cancels it.
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblAntrianTranslator WHERE jenis = 'BAYPLAN'").toInt(), 1);
+        home.exec("UPDATE tblAntrianTranslator SET folder = ?", {home.file("LAIN/TRENVIK")});
+        ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf));
+        QVERIFY2(script.last().prompt.startsWith("Pesan EDIFACT dokumen ini diantrikan oleh translator lain"),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(status(home), queued);
+        home.exec("DELETE FROM tblAntrianTranslator");
+
         ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf));
         QCOMPARE(script.last().prompt, QString("Pembatalan dokumen EDIFACT sukses."));
         QCOMPARE(status(home), QString("01|"));

@@ -192,6 +192,8 @@ private Q_SLOTS:
     void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference_data();
     void statusLinesMoveOnlyTheQueuedDocumentOfTheirReference();
     void linesOfOneLogFollowTheDocumentTheyMoved();
+    void statusLinesPassOverAnotherTranslatorsDocument_data();
+    void statusLinesPassOverAnotherTranslatorsDocument();
 
     void kind2RunDelivered();
     void runWithoutFamiliesKnowsNoDocument();
@@ -1240,6 +1242,54 @@ void TestEdiComm::linesOfOneLogFollowTheDocumentTheyMoved()
     QCOMPARE(status(home, kB), QStringLiteral("03"));
 }
 
+void TestEdiComm::statusLinesPassOverAnotherTranslatorsDocument_data()
+{
+    QTest::addColumn<bool>("ppkb");
+    QTest::newRow("RKSP") << false;
+    QTest::newRow("PPKB") << true;
+}
+
+// Two documents queued under one reference: the first by another copy of
+// the program on this database, whose translator (its own folder, recorded
+// with the reference) numbers its own messages. This translator's status
+// line is about the other document only; one of the other folder's lines
+// about the first.
+void TestEdiComm::statusLinesPassOverAnotherTranslatorsDocument()
+{
+    QFETCH(bool, ppkb);
+    TestHome home;
+    home.addSettingsRow();
+    const QString elsewhere = home.file(QStringLiteral("LAIN/TRENVIK"));
+    if (ppkb) {
+        home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, "
+                                 "jamkirim TEXT)"));
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('THEIRS', '02', 'S1'), "
+                                 "('OURS', '02', 'S1')"));
+    } else {
+        addDocument(home, kB, QStringLiteral("02"), QStringLiteral("S1"));
+        addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    }
+    const QString theirs = ppkb ? QStringLiteral("THEIRS") : kB;
+    home.exec(QStringLiteral("INSERT INTO tblAntrianTranslator (jenis, dokumen, snrf, folder) VALUES (?, ?, 'S1', ?)"),
+              {ppkb ? QStringLiteral("PPKB") : QStringLiteral("PKK"), theirs, elsewhere});
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 15, 30));
+    const auto statuses = [&] {
+        return ppkb ? home.scalar(QStringLiteral("SELECT group_concat(noaju || '=' || status, ' ') "
+                                                 "FROM (SELECT * FROM tblHeaderPPKB ORDER BY noaju)")).toString()
+                    : home.scalar(QStringLiteral("SELECT group_concat(noaju || '=' || status, ' ') "
+                                                 "FROM (SELECT * FROM tblHeaderPKK ORDER BY noaju)")).toString();
+    };
+    const QString line = QStringLiteral("x;S1;%1;11/12/2026;10:15:30.25;DELIVERED")
+                             .arg(ppkb ? QStringLiteral("BERMAN") : QStringLiteral("DOKRKSP"));
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, line));
+    QCOMPARE(statuses(), ppkb ? QStringLiteral("OURS=03 THEIRS=02") : QStringLiteral("000123=03 000124=02"));
+    if (!ppkb)
+        QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-03-05|SENT")});
+    home.exec(QStringLiteral("UPDATE tblSetting SET korvudir = ?"), {elsewhere});
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, line));
+    QCOMPARE(statuses(), ppkb ? QStringLiteral("OURS=03 THEIRS=03") : QStringLiteral("000123=03 000124=03"));
+}
+
 void TestEdiComm::ppkbForwardRule()
 {
     TestHome home;
@@ -1605,12 +1655,17 @@ void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage_data()
     QTest::addColumn<QString>("newer");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("moved");  // the newer one's status afterwards
-    QTest::newRow("older completed, queued sent") << "04" << "02" << QStringList{"SENT"} << "03";
-    QTest::newRow("older delivered, queued sent") << "03" << "02" << QStringList{"SENT"} << "03";
+    // The older one queued by another copy's translator (its folder
+    // recorded with the reference), which numbers its own messages.
+    QTest::addColumn<bool>("olderElsewhere");
+    QTest::newRow("older completed, queued sent") << "04" << "02" << QStringList{"SENT"} << "03" << false;
+    QTest::newRow("older delivered, queued sent") << "03" << "02" << QStringList{"SENT"} << "03" << false;
     QTest::newRow("older delivered, queued sent and completed in one log")
-        << "03" << "02" << QStringList{"SENT", "COMPLETED"} << "04";
-    QTest::newRow("older completed, delivered one completed") << "04" << "03" << QStringList{"COMPLETED"} << "04";
-    QTest::newRow("older errors, queued completed") << "99" << "02" << QStringList{"COMPLETED"} << "04";
+        << "03" << "02" << QStringList{"SENT", "COMPLETED"} << "04" << false;
+    QTest::newRow("older completed, delivered one completed") << "04" << "03" << QStringList{"COMPLETED"} << "04" << false;
+    QTest::newRow("older errors, queued completed") << "99" << "02" << QStringList{"COMPLETED"} << "04" << false;
+    QTest::newRow("both queued, the older by another translator")
+        << "02" << "02" << QStringList{"SENT", "DELIVERED"} << "03" << true;
 }
 
 void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage()
@@ -1619,6 +1674,7 @@ void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage()
     QFETCH(QString, newer);
     QFETCH(QStringList, words);
     QFETCH(QString, moved);
+    QFETCH(bool, olderElsewhere);
     BayplanQueue::registerCommHandler();
     struct Unregister
     {
@@ -1631,6 +1687,10 @@ void TestEdiComm::bayplanStatusLinesMoveOnlyTheBayplanOfTheirMessage()
                              "('OLD', '01-02-2025', ?, 'B7', '01/02/25', '09:00'), "
                              "('NEW', '11-12-2026', ?, 'B7', '11/12/26', '10:00')"),
               {older, newer});
+    if (olderElsewhere)
+        home.exec(QStringLiteral("INSERT INTO tblAntrianTranslator (jenis, dokumen, snrf, folder) "
+                                 "VALUES ('BAYPLAN', 'OLD|01-02-2025', 'B7', ?)"),
+                  {home.file(QStringLiteral("LAIN/TRENVIK"))});
     QByteArray log;
     for (const QString& w : std::as_const(words))
         log += "KPPBC TPK;B7;BAPLIE2B;12/12/2026;08:00:00.00;" + w.toLatin1() + "\r\n";

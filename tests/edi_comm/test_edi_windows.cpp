@@ -37,6 +37,7 @@
 #include "edi/comm/ui_frmlogkom.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/registeredi.h"
+#include "edi/comm/commrun.h"
 
 
 namespace {
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void queueOfADocumentDeletedMeanwhile();
     void queueOfALineReplacedSinceTheListWasRead();
     void secondLineOfADocumentListedTwiceIsAsked();
+    void messagesOfTwoTranslatorsUnderOneReference();
+    void cancelWindowAsksAgainForALineSentElsewhere();
 };
 
 // An RKSP of ship R001 stored complete and checked READY (the standard
@@ -252,17 +255,29 @@ void TestEdiWindows::cancelWindowLists()
              QStringList{QStringLiteral("Dokumen no/tgl aju : 000123/05-03-2024 batal dikirim.\r\nAnda yakin ?")});
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("02"));
 
-    // The message cancelled elsewhere meanwhile: the document is back at
-    // READY without its reference; the refusal says the message is no
-    // longer queued, not that the document is gone.
-    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = NULL WHERE snrf = 'S1'"));
+    // The message cancelled elsewhere while the question is open: the
+    // document is back at READY without its reference; the refusal says the
+    // message is no longer queued, not that the document is gone.
     script.clear();
-    script.answer(0);
+    script.answer(0).meanwhile(
+        [&] { home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', snrf = NULL WHERE snrf = 'S1'")); });
     w.widgets().cmdProses->click();
     QCOMPARE(script.prompts().last(),
              QStringLiteral("Pesan EDIFACT dengan SNRF S1 sudah tidak ada dalam antrian lagi (sudah dibatalkan atau "
                             "dikirim).\r\nPembatalan dokumen EDIFACT tidak dapat diproses."));
     QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("01"));
+
+    // The document itself deleted while the question is open (its message
+    // may still wait in the queue): told as gone.
+    const QString third = RkspFixture::carOf(QStringLiteral("000125"));
+    CommFixture::addDocument(home, third, QStringLiteral("02"), QStringLiteral("S3"));
+    frmDokunq again;
+    QCOMPARE(again.widgets().lvQueued->model()->index(0, 1).data().toString(), QStringLiteral("000125"));
+    script.clear();
+    script.answer(0).meanwhile([&] { home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {third}); });
+    again.widgets().cmdProses->click();
+    QCOMPARE(script.prompts().last(),
+             QStringLiteral("Dokumen ini sudah tidak ada lagi.\r\nPembatalan dokumen EDIFACT tidak dapat diproses."));
 }
 
 void TestEdiWindows::cancelWindowCancelsThroughTranslator()
@@ -608,6 +623,114 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
     QCOMPARE(rows(log.widgets().lvDetil),
              QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
                           QStringLiteral("TERIMA:|BC 1.0|000001|11-12-2026|TRANSLATED")}));
+}
+
+
+// Two copies of the program on one database, each with its own translator
+// folder: their translators number their messages apart and here give the
+// same reference to two RKSPs, the first queued by the other copy, the
+// second by this one. This copy's cancel window refuses the other copy's
+// document (this translator would take the second RKSP's message out of its
+// queue and put the first back to READY while its message still waits in
+// the other queue), and cancels its own; this copy's communication run moves
+// only the RKSP its own translator queued, and the other copy's run its own.
+void TestEdiWindows::messagesOfTwoTranslatorsUnderOneReference()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    const ReadyRksp saved(home);
+    QVERIFY(!saved.car.isEmpty());
+    const QString theirs = saved.car;
+    const QString ours = theirs.left(20) + QStringLiteral("000124");
+    home.exec(QStringLiteral("CREATE TEMP TABLE h AS SELECT * FROM tblHeaderPKK WHERE car = ?"), {theirs});
+    home.exec(QStringLiteral("UPDATE h SET car = ?, noaju = '000124'"), {ours});
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK SELECT * FROM h"));
+    home.exec(QStringLiteral("CREATE TEMP TABLE d AS SELECT * FROM tblDetilPKK WHERE car = ?"), {theirs});
+    home.exec(QStringLiteral("UPDATE d SET car = ?, nodatang = '000124'"), {ours});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK SELECT * FROM d"));
+
+    OtherCopyProcess copy(home);
+    QProcess install;
+    install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), copy.folder()});
+    QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
+    QVERIFY2(copy.run({QStringLiteral("rksp-queue"), theirs}) == 0, qPrintable(copy.error()));
+    DialogScript script;
+    {
+        frmGenRKSP gen;
+        QTreeView* list = gen.widgets().lvRKSP;
+        QCOMPARE(count(list), 1);
+        script.answer(0);
+        gen.widgets().cmdProses->click();
+        QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
+    }
+    const auto snrfOf = [&](const QString& car) {
+        return home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    };
+    const QString snrf = snrfOf(ours);
+    QVERIFY(!snrf.isEmpty());
+    QCOMPARE(snrfOf(theirs), snrf);
+    const QString ourMessage = CommFixture::translatorFile(home, QStringLiteral("queue/") + snrf + QStringLiteral(".msg"));
+    QVERIFY(QFileInfo::exists(ourMessage));
+
+    {
+        frmDokunq w;
+        QTreeView* list = w.widgets().lvQueued;
+        QCOMPARE(count(list), 2);
+        const auto cancel = [&](const QString& car) {
+            for (int r = 0; r < count(list); ++r)
+                if (list->model()->index(r, 1).data().toString() == car.right(6))
+                    list->setCurrentIndex(list->model()->index(r, 0));
+            script.clear();
+            script.answer(0);
+            w.widgets().cmdProses->click();
+        };
+        cancel(theirs);
+        QVERIFY2(script.prompts().last().startsWith(QStringLiteral("Pesan EDIFACT dokumen ini diantrikan oleh translator lain")),
+                 qPrintable(script.prompts().last()));
+        QCOMPARE(status(home, theirs), QStringLiteral("02"));
+        QCOMPARE(status(home, ours), QStringLiteral("02"));
+        QVERIFY(QFileInfo::exists(ourMessage));
+        QCOMPARE(count(list), 2);
+    }
+
+    (void)CommRun::RunCommunication();
+    QCOMPARE(status(home, theirs), QStringLiteral("02"));
+    QVERIFY2(status(home, ours).toInt() > 2, qPrintable(status(home, ours)));
+    QVERIFY2(copy.run({QStringLiteral("comm-run")}) == 0, qPrintable(copy.error()));
+    QVERIFY2(status(home, theirs).toInt() > 2, qPrintable(status(home, theirs)));
+}
+
+
+// A line chosen by a click and then the arrow key; its message is then sent
+// by another copy of the program (a process of its own). "Proses" asks the
+// clerk to choose again, not about a message no longer queued, and the list
+// shows what stands now; nothing is cancelled.
+void TestEdiWindows::cancelWindowAsksAgainForALineSentElsewhere()
+{
+    TestHome home;
+    const QString first = RkspFixture::carOf(QStringLiteral("000123"));
+    const QString second = RkspFixture::carOf(QStringLiteral("000124"));
+    CommFixture::addDocument(home, first, QStringLiteral("02"), QStringLiteral("S1"));
+    CommFixture::addDocument(home, second, QStringLiteral("02"), QStringLiteral("S2"));
+    DialogScript script;
+    frmDokunq w;
+    w.show();
+    QTreeView* list = w.widgets().lvQueued;
+    QCOMPARE(count(list), 2);
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("000123"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 1)).center());
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    OtherCopyProcess copy(home);
+    QVERIFY(copy.hold(QStringLiteral("ARRIVAL"), first, QStringLiteral("status=03")));
+    QVERIFY(copy.release(true));
+    w.widgets().cmdProses->click();
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen yang dipilih sudah tidak ada dalam daftar.\r\nPilih dokumen lagi.")});
+    QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000124|05-03-2024|KM CONTOH|040300|AG1|S2|QUEUED")});
+    QCOMPARE(status(home, first), QStringLiteral("03"));
+    QCOMPARE(status(home, second), QStringLiteral("02"));
 }
 
 QTEST_MAIN(TestEdiWindows)

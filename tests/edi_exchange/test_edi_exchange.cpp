@@ -1412,6 +1412,21 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(noaju || '/' || status || '/' || snrf, ' ') FROM "
                                      "(SELECT * FROM tblHeaderPPKB ORDER BY noaju)")).toString(),
              QStringLiteral("AG1-000001/02/02131815 AG1-000002/01/"));
+    // The message of a PPKB that another copy's translator queued under the
+    // same reference (its folder recorded with it) is not in this
+    // translator's queue: refused, and this translator's message of that
+    // number, the other PPKB's, stays queued.
+    h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '02', snrf = '02131815' WHERE noaju = 'AG1-000002'"));
+    h.exec(QStringLiteral("INSERT INTO tblAntrianTranslator (jenis, dokumen, snrf, folder) VALUES ('PPKB', 'AG1-000002', "
+                          "'02131815', ?)"),
+           {h.file(QStringLiteral("LAIN/TRENVIK"))});
+    script.clear();
+    ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815"), QStringLiteral("AG1-000002")));
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Pesan EDIFACT dokumen ini diantrikan oleh translator lain")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(noaju || '/' || status || '/' || snrf, ' ') FROM "
+                                     "(SELECT * FROM tblHeaderPPKB ORDER BY noaju)")).toString(),
+             QStringLiteral("AG1-000001/02/02131815 AG1-000002/02/02131815"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
     ShowNotices(PpkbQueue::Unq_BERMAN(QString()));

@@ -2099,6 +2099,18 @@ void TestManifestMessage::cancel()
     QVERIFY(installTranslator(h));
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    // The queue recorded its translator with the reference: a message that
+    // another copy's translator holds (its folder recorded instead) is not
+    // this translator's to cancel, and its row stays.
+    QCOMPARE(value(h, QStringLiteral("SELECT count(*) FROM tblAntrianTranslator WHERE jenis = 'MANIFES'")), QStringLiteral("1"));
+    h.exec(QStringLiteral("UPDATE tblAntrianTranslator SET folder = ?"), {h.file(QStringLiteral("LAIN/TRENVIK"))});
+    const ManifestQueue::Outcome elsewhere = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
+    QVERIFY(!elsewhere.done);
+    QVERIFY2(texts(elsewhere.notices).value(0).startsWith(QStringLiteral("Pesan EDIFACT dokumen ini diantrikan oleh translator lain")),
+             qPrintable(texts(elsewhere.notices).join(u'/')));
+    QCOMPARE(statusRows(h), 1);
+    // Without a record (an older program's queue) any translator cancels it.
+    h.exec(QStringLiteral("DELETE FROM tblAntrianTranslator"));
     const ManifestQueue::Outcome cancelled = ManifestQueue::CancelManifest(snrf, kIn, QStringLiteral("IN"));
     QVERIFY(cancelled.done);
     QCOMPARE(texts(cancelled.notices), QStringList{"Pembatalan Status Queued berhasil"});

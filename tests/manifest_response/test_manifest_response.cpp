@@ -91,6 +91,7 @@ private slots:
     void statusWords_firstRowOnlyAndDirection();
     void statusWords_queuedRowBeforeAnOlderOne_data();
     void statusWords_queuedRowBeforeAnOlderOne();
+    void statusWords_anotherTranslatorsRowPassedOver();
     void rejectionOnTheHeaderOutlivesLaterWords_data();
     void rejectionOnTheHeaderOutlivesLaterWords();
     void print_golden_data();
@@ -812,6 +813,26 @@ void TestManifestResponse::statusWords_firstRowOnlyAndDirection()
              ManifestResponseStatus::Outcome::NoRow);
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
              QStringLiteral("01"));
+}
+
+// Two manifest messages queued under one reference, the first by another
+// copy of the program on this database (its translator folder recorded
+// with the reference), whose translator numbers its own messages: this
+// translator's line moves this translator's row and its manifest only.
+void TestManifestResponse::statusWords_anotherTranslatorsRowPassedOver()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES "
+                             "(?, 'Original', 'IN', '02', 'R7'), (?, 'Original', 'OUT', '02', 'R7')"),
+              {kCarA, kCarC});
+    home.exec(QStringLiteral("INSERT INTO tblAntrianTranslator (jenis, dokumen, snrf, folder) VALUES ('MANIFES', ?, 'R7', ?)"),
+              {QStringLiteral("IN|") + kCarA + QStringLiteral("|R7"), home.file(QStringLiteral("LAIN/TRENVIK"))});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("R7"), QStringLiteral("SENT"), {}, {}),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(jndokumen || '=' || status, ',') FROM "
+                                        "(SELECT * FROM tblStatusKom ORDER BY rowid)")).toString(),
+             QStringLiteral("IN=02,OUT=03"));
 }
 
 // A row sent long ago keeps the reference (restored from another

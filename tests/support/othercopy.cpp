@@ -79,6 +79,8 @@
 //   ppkb-restore <path>
 //                      the PPKB transfer restore's "&Restore" of that file
 // Arrival documents:
+//   rksp-queue <car>   the RKSP generation window's "Proses": the message
+//                      made and queued through this copy's translator
 //   arrival-load <path>
 //                      the RKSP/JKSP transfer restore's "&Restore" of that
 //                      flat file; the loader's messages are printed, one a
@@ -98,6 +100,7 @@
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalloader.h"
+#include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/responsereader.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
@@ -404,6 +407,20 @@ int main(int argc, char** argv)
             for (const Notice& n : r.notices)
                 std::printf("%s\n", qPrintable(QString(n.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
             return r.failed ? 1 : 0;
+        } catch (const KavError& e) {
+            return refused(e.description());
+        }
+    }
+    if (action == QLatin1String("rksp-queue")) {
+        try {
+            Database::openMain();
+            ArrivalQueue::registerQueueRecorder();
+            bool queued = false;
+            for (const Notice& n : ArrivalMessage::Gen_Rksp(args[3])) {
+                std::printf("%s\n", qPrintable(QString(n.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+                queued = queued || n.text == QLatin1String("Bentuk EDIFACT sukses.");
+            }
+            return queued ? 0 : refused(QStringLiteral("not queued"));
         } catch (const KavError& e) {
             return refused(e.description());
         }

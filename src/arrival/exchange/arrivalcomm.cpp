@@ -10,6 +10,7 @@
 #include "common/data/storedreference.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/komlog.h"
+#include "edi/exchange/queuefolder.h"
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -17,10 +18,17 @@
 
 namespace {
 const QString kArrivalMessage = QStringLiteral("DOKRKSP");
+// The columns of a header a status line reads: its reference, status,
+// kind, agenda number and date, rowid, and the folder of the translator
+// recorded as having queued its message under that reference.
+QString arrivalColumns()
+{
+    return QStringLiteral("h.snrf, h.status, h.kddok, h.noaju, h.tgaju, h.rowid, ")
+        + QueueFolder::FolderColumn(QueueFolder::kArrival, QStringLiteral("h.car"), QStringLiteral("h.snrf"));
+}
 // The headers holding one reference, in the table's order.
-const QString kArrivalRead =
-    QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju, rowid FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
-        .arg(StoredReference::Is());
+const QString kArrivalRead = QStringLiteral("SELECT %1 FROM tblHeaderPKK AS h WHERE %2 ORDER BY h.rowid")
+                                 .arg(arrivalColumns(), StoredReference::Is(QStringLiteral("h.snrf")));
 // The one header a line is about (its rowid).
 const QString kArrivalUpdate = QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE rowid = ?");
 
@@ -65,10 +73,9 @@ public:
             return;
         // Every header of each reference in the table's order, as the
         // look-up of one reference finds them.
-        QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT snrf, status, kddok, noaju, tgaju, rowid FROM tblHeaderPKK WHERE %1 ORDER BY rowid")
-                .arg(StoredReference::IsInList()),
-            {BulkStatements::listValue(wanted)});
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPKK AS h WHERE %2 ORDER BY h.rowid")
+                                         .arg(arrivalColumns(), StoredReference::IsInList(QStringLiteral("h.snrf"))),
+                                     {BulkStatements::listValue(wanted)});
         QHash<QString, QList<Header>> read;
         while (q.next())
             read[StoredReference::Key(q.value(0).toString())].append(headerOf(q));
@@ -78,7 +85,14 @@ public:
 
     void apply(const CommLogLine& line) override
     {
-        QList<Header>& headers = header(line.snrf);
+        QList<Header>& all = header(line.snrf);
+        // The documents this translator may have queued under the reference:
+        // another copy's translator numbers its own messages, and its
+        // document of this number is not this line's.
+        QList<Header*> headers;
+        for (Header& h : all)
+            if (!QueueFolder::IsElsewhere(h.queuedIn))
+                headers << &h;
         if (headers.isEmpty())
             throw CommRun::UnknownReference();
         const QString code = CommRun::LogStatusCode(line.word);
@@ -87,7 +101,7 @@ public:
         const QString key = StoredReference::Key(line.snrf);
         const int chosen = m_chosen.value(key, -1);
         const int meant = chosen >= 0 ? chosen : meantHeader(statusesOf(headers), code);
-        Header& h = headers[meant];
+        Header& h = *headers[meant];
         const bool move = arrivalMoves(h.status, code);
         const bool sent = move && h.status.toString() == DocStatus::Queued;
         const bool log = sent || line.word == QLatin1String("SENT");
@@ -122,6 +136,7 @@ private:
         QString kddok, noaju;
         QVariant tgaju;
         qint64 rowid = 0;
+        QString queuedIn;  // the translator folder recorded for its message
     };
 
     static Header headerOf(const QSqlQuery& q)
@@ -132,14 +147,15 @@ private:
         h.noaju = q.value(3).toString();
         h.tgaju = q.value(4);
         h.rowid = q.value(5).toLongLong();
+        h.queuedIn = q.value(6).toString();
         return h;
     }
 
-    static QVariantList statusesOf(const QList<Header>& headers)
+    static QVariantList statusesOf(const QList<Header*>& headers)
     {
         QVariantList out;
-        for (const Header& h : headers)
-            out << h.status;
+        for (const Header* h : headers)
+            out << h->status;
         return out;
     }
 
@@ -188,6 +204,10 @@ CommRun::Forward ArrivalComm::UpdateStatusKom(const QString& snrf, const QString
     QVariantList statuses;
     QList<qint64> rowids;
     while (q.next()) {
+        // A document another copy's translator queued under this number is
+        // not this translator's.
+        if (QueueFolder::IsElsewhere(q.value(6).toString()))
+            continue;
         statuses << q.value(1);
         rowids << q.value(5).toLongLong();
     }

@@ -7,6 +7,7 @@
 #include "common/data/errorlog.h"
 #include "common/data/storedreference.h"
 #include "edi/exchange/gatewayhandover.h"
+#include "edi/exchange/queuefolder.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -305,7 +306,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run, 
 }
 
 bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
-                                const QString& jamkirim, Notices* notices)
+                                const QString& jamkirim, Notices* notices, const QString& folder)
 {
     const QString code = TranslatorRun::StatusCode(word, false);
     if (code.isEmpty())
@@ -328,7 +329,13 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
             LogError(where, KavError(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), where));
         return false;
     }
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() <= 0)
+        return false;
+    // The translator that holds the message, for its cancel and its status
+    // lines: another copy's translator may give another document this
+    // reference.
+    QueueFolder::Record(QueueFolder::kArrival, car, snrf, folder);
+    return true;
 }
 
 Notices ArrivalQueue::Unq_VESREP(const QString& snrf, const QString& chosenCar)
@@ -363,13 +370,24 @@ Notices ArrivalQueue::Unq_VESREP(const QString& snrf, const QString& chosenCar)
         // No document carries the reference any more: its message left the
         // queue meanwhile (cancelled or sent elsewhere); the document itself
         // may well still be stored.
-        const QString refusal = car.isEmpty()
+        // The document chosen deleted meanwhile is told as gone: its message
+        // may well still wait in the queue.
+        const bool chosenGone = car.isEmpty() && !chosenCar.isEmpty() && !RkspRecord::StoredStatus(chosenCar);
+        const QString refusal = chosenGone ? statusRefusal(std::nullopt, QString(DocStatus::Queued), action)
+            : car.isEmpty()
             ? QStringLiteral("Pesan EDIFACT dengan SNRF %1 sudah tidak ada dalam antrian lagi "
                              "(sudah dibatalkan atau dikirim).").arg(snrf.trimmed()) + kCrLf + action
             : statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Queued), action);
         if (!refusal.isEmpty()) {
             notices << Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
             DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
+            return notices;
+        }
+        // A message another copy's translator queued is not in this
+        // translator's queue: this one would take its own message of that
+        // reference out instead, another document's.
+        if (const std::optional<QString> elsewhere = QueueFolder::Elsewhere(QueueFolder::kArrival, car, snrf)) {
+            notices << Notice::mbox(QueueFolder::CancelRefusal(*elsewhere, action), MBoxIcon::Warning, kInfo);
             return notices;
         }
         // The partner of the document the message carries.
@@ -433,10 +451,14 @@ int ArrivalQueue::ResetRkspQueue(const QString& snrf, const QString& car)
     // Only the document cancelled, while it is still queued under the
     // reference, goes back to READY: another document queued under the
     // same reference (another translator's message) stays queued.
-    return Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
-                                         "WHERE car = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
-                          {car, snrf})
-        .numRowsAffected();
+    const int putBack = Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', "
+                                                      "status = '01' WHERE car = ? AND %1 AND status = '02'")
+                                           .arg(StoredReference::Is()),
+                                       {car, snrf})
+                             .numRowsAffected();
+    if (putBack > 0)
+        QueueFolder::Forget(QueueFolder::kArrival, car);
+    return putBack;
 }
 
 void ArrivalQueue::registerQueueRecorder()
@@ -449,7 +471,8 @@ void ArrivalQueue::registerQueueRecorder()
         const QString car = job.value(QStringLiteral("car")).toString();
         // A document changed since its message was made keeps its status.
         return log.found && QueueRows::Unchanged(job, MessageRows(car))
-                && UpdateStatus(car, log.word, log.snrf, log.date, log.time)
+                && UpdateStatus(car, log.word, log.snrf, log.date, log.time, nullptr,
+                                job.value(QStringLiteral("translatorFolder")).toString())
             ? log.snrf
             : QString();
     });

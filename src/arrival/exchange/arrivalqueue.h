@@ -90,8 +90,10 @@ public:
     // (false for a word outside the status table, a car that is gone or a
     // database error, which is added to notices, or written to the error log
     // when there are none to add to).
+    // folder: the translator folder whose translator queued the message
+    // (empty: this copy's), recorded with the reference.
     static bool UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
-                             const QString& jamkirim, Notices* notices = nullptr);
+                             const QString& jamkirim, Notices* notices = nullptr, const QString& folder = QString());
 
     // chosenCar: the document the clerk chose for the reference (the cancel
     // window's line); another document queued under the same reference (its

@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "common/dialogs/askandrun.h"
+#include "arrival/lists/listchoice.h"
 
 frmDokunq::frmDokunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDokunq>())
 {
@@ -49,7 +50,12 @@ void frmDokunq::Proses()
         return;
     }
     const QModelIndex current = ui->lvQueued->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
+    // The line as the clerk chose it: its message may have been cancelled or
+    // sent, or the document answered, since the list was read; the clerk is
+    // then asked to choose again instead of about a message no longer queued.
+    const int row = ListChoice::rowAsShown(ui->lvQueued, m_model, current.isValid() ? current.row() : 0);
+    if (row < 0)
+        return;
     const QString noaju = m_model->text(row, 1);
     const QString tgaju = m_model->text(row, 2);
     const QString snrf = m_model->text(row, 6);

@@ -15,6 +15,7 @@
 #include "common/data/notice.h"
 #include "common/data/storedreference.h"
 #include "edi/comm/commrun.h"
+#include "edi/exchange/queuefolder.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -228,7 +229,18 @@ Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju, c
     return {Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, QStringLiteral("Informasi"))};
 }
 
-bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log)
+namespace {
+// A bay plan as tblAntrianTranslator names it: its number and agenda date.
+QString queuedDocument(const QString& noaju, const QString& tgaju)
+{
+    return noaju + u'|' + tgaju;
+}
+// The same of a header row of alias b, in a statement.
+const QString kQueuedDocumentColumn = QStringLiteral("b.noaju || '|' || ifnull(b.tgaju, '')");
+}  // namespace
+
+bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log,
+                               const QString& folder)
 {
     // The status is read again where the queue's answer is written: a bay
     // plan that moved on during the run is not overwritten.
@@ -243,6 +255,10 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
     Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
                                   "WHERE noaju = ? AND tgaju = ?"),
                    {log.date, log.time, log.snrf, code, noaju, tgaju});
+    // The translator that holds the message, for its cancel and its status
+    // lines: another copy's translator may give another bay plan this
+    // reference.
+    QueueFolder::Record(QueueFolder::kBayplan, queuedDocument(noaju, tgaju), log.snrf, folder);
     t.commit();
     return true;
 }
@@ -277,6 +293,17 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
     }
     if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
         return notices;
+    // A message another copy's translator queued is not in this
+    // translator's queue: this one would take its own message of that
+    // reference out instead, another bay plan's.
+    try {
+        if (const std::optional<QString> elsewhere =
+                QueueFolder::Elsewhere(QueueFolder::kBayplan, queuedDocument(noaju, tgaju), snrf))
+            return {Notice::mbox(QueueFolder::CancelRefusal(*elsewhere, QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.")),
+                                 MBoxIcon::Warning, QStringLiteral("Informasi"))};
+    } catch (const KavError& e) {
+        return {Notice::errorBox(e)};
+    }
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
     if (script.isEmpty())
         return {Notice::mbox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
@@ -308,6 +335,8 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
                                           "WHERE noaju = ? AND tgaju = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
+        if (putBack > 0)
+            QueueFolder::Forget(QueueFolder::kBayplan, queuedDocument(noaju, tgaju));
         t->commit();
         // Moved on by another copy of the program while the translator ran:
         // nothing was put back, and no success is told.
@@ -339,11 +368,16 @@ qint64 moveStatus(const QString& snrf, const QString& word, const QString& date,
         throw CommRun::UnknownWord();
     qint64 rowid = chosen;
     if (rowid == 0) {
+        // Of the bay plans this translator may have queued: another copy's
+        // translator numbers its own messages, and its bay plan of the
+        // line's number is not the line's.
         QSqlQuery q = Database::exec(
-            QStringLiteral("SELECT rowid FROM tblHeaderBayplanBkr WHERE %1 "
-                           "ORDER BY trim(ifnull(status, '')) = '02' DESC, trim(ifnull(status, '')) <> ? COLLATE NOCASE DESC, rowid LIMIT 1")
-                .arg(StoredReference::Is()),
-            {snrf, code});
+            QStringLiteral("SELECT b.rowid FROM tblHeaderBayplanBkr AS b WHERE %1 AND %2 IN ('', ?) "
+                           "ORDER BY trim(ifnull(b.status, '')) = '02' DESC, trim(ifnull(b.status, '')) <> ? COLLATE NOCASE DESC, "
+                           "b.rowid LIMIT 1")
+                .arg(StoredReference::Is(QStringLiteral("b.snrf")),
+                     QueueFolder::FolderColumn(QueueFolder::kBayplan, kQueuedDocumentColumn, QStringLiteral("b.snrf"))),
+            {snrf, QueueFolder::This(), code});
         // No bay plan carries the reference (yet): the run keeps the line
         // for its next round and tells it.
         if (!q.next())
@@ -397,7 +431,7 @@ void BayplanQueue::registerQueueRecorder()
         const QString noaju = job.value(QStringLiteral("noaju")).toString();
         const QString tgaju = job.value(QStringLiteral("tgaju")).toString();
         // A bay plan changed since its message was made keeps its status.
-        return log.found && QueueRows::Unchanged(job, MessageRows(noaju, tgaju)) && StoreQueued(noaju, tgaju, log)
+        return log.found && QueueRows::Unchanged(job, MessageRows(noaju, tgaju)) && StoreQueued(noaju, tgaju, log, job.value(QStringLiteral("translatorFolder")).toString())
             ? log.snrf
             : QString();
     });

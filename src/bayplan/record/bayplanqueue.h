@@ -34,7 +34,10 @@ public:
     // Stores a queue answer on a bay plan still READY; false when it has
     // moved on (or is gone), or when the answer's word is outside the status
     // table (nothing is written). Throws KavError.
-    static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
+    // folder: the translator folder whose translator queued the message
+    // (empty: this copy's), recorded with the reference.
+    static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log,
+                            const QString& folder = QString());
     [[nodiscard]] static Notices UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
     // The communication run's status line: the bay plan queued under the
     // reference takes the code of the word, whatever its present status (also

@@ -4,6 +4,7 @@
 #include "common/data/storedreference.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
+#include "edi/exchange/queuefolder.h"
 #include "manifest/message/manifestresponsestatus.h"
 #include "manifest/record/manifestmode.h"
 #include "platform/database.h"
@@ -26,19 +27,25 @@ void ManifestComm::HandleLine(const CommLogLine& line)
 {
     const bool trdn = line.message == kTrdn;
     Transaction t;
-    QSqlQuery queued = Database::exec(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 AND status = '02'")
-            .arg(trdn ? QStringLiteral("tbl12_res_hdr") : QStringLiteral("tblStatusKom"), StoredReference::Is()),
-        {line.snrf});
+    // A manifest message another copy's translator queued under this number
+    // is not the line's.
+    const QString ownRows = QStringLiteral(" AND %1 IN ('', ?)").arg(QueueFolder::FolderColumn(
+        QueueFolder::kManifest, QueueFolder::ManifestMessageKeyColumn(QStringLiteral("s")), QStringLiteral("s.snrf")));
+    QSqlQuery queued = trdn ? Database::exec(QStringLiteral("SELECT count(*) FROM tbl12_res_hdr WHERE %1 AND status = '02'")
+                                                 .arg(StoredReference::Is()),
+                                             {line.snrf})
+                            : Database::exec(QStringLiteral("SELECT count(*) FROM tblStatusKom AS s WHERE %1 AND s.status = '02'%2")
+                                                 .arg(StoredReference::Is(QStringLiteral("s.snrf")), ownRows),
+                                             {line.snrf, QueueFolder::This()});
     if (queued.next() && queued.value(0).toLongLong() > 0) {
         QString kind;
         QString number;
         if (!trdn) {
             QSqlQuery row = Database::exec(
-                QStringLiteral("SELECT kodekirim, jndokumen, car FROM tblStatusKom WHERE %1 AND status = '02' "
-                               "ORDER BY rowid LIMIT 1")
-                    .arg(StoredReference::Is()),
-                {line.snrf});
+                QStringLiteral("SELECT s.kodekirim, s.jndokumen, s.car FROM tblStatusKom AS s WHERE %1 AND s.status = '02'%2 "
+                               "ORDER BY s.rowid LIMIT 1")
+                    .arg(StoredReference::Is(QStringLiteral("s.snrf")), ownRows),
+                {line.snrf, QueueFolder::This()});
             if (row.next()) {
                 kind = row.value(0).toString()
                     + (IsInwardDirection(row.value(1).toString()) ? QStringLiteral("IM") : QStringLiteral("OM"));

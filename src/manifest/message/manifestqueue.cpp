@@ -4,6 +4,7 @@
 #include "common/data/documentevents.h"
 #include "common/data/storedreference.h"
 #include "edi/exchange/gatewayhandover.h"
+#include "edi/exchange/queuefolder.h"
 #include "edi/exchange/queuejournal.h"
 #include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestmode.h"
@@ -326,7 +327,7 @@ QString ManifestQueue::SentOriginal(const QString& car, const QString& direction
     return word.isEmpty() ? status : status + u' ' + word;
 }
 
-ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
+ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf, const QString& folder)
 {
     // Read before it writes: the write lock from the start.
     Transaction t;
@@ -376,6 +377,10 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
         GatewayHandOver::Forget(m.car, m.direction.trimmed().compare(QLatin1String("OUT"), Qt::CaseInsensitive) == 0
                                            ? GatewayHandOver::Kind::OutwardManifest
                                            : GatewayHandOver::Kind::InwardManifest);
+    // The translator that holds the message, for its cancel and its status
+    // lines: another copy's translator may give another manifest message
+    // this reference.
+    QueueFolder::Record(QueueFolder::kManifest, QueueFolder::ManifestMessageKey(m.direction, m.car, snrf), snrf, folder);
     t.commit();
     return Stored::Recorded;
 }
@@ -518,6 +523,14 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         }
         const QString office = row.value(2).toString();
         row.finish();
+        // A message another copy's translator queued is not in this
+        // translator's queue: this one would take its own message of that
+        // reference out instead, another manifest's.
+        if (const std::optional<QString> elsewhere = QueueFolder::Elsewhere(
+                QueueFolder::kManifest, QueueFolder::ManifestMessageKey(direction, car, ref), ref)) {
+            told << inform(QueueFolder::CancelRefusal(*elsewhere, QStringLiteral("Pembatalan Edifact tidak dapat diproses.")));
+            return outcome;
+        }
         QString partner, script;
         if (!CheckCancelReady(office, &partner, &script, told))
             return outcome;
@@ -547,6 +560,8 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
                                           "AND status = '02'").arg(StoredReference::Is(), lineRows),
                            chosen)
                 .numRowsAffected();
+        if (removed > 0)
+            QueueFolder::Forget(QueueFolder::kManifest, QueueFolder::ManifestMessageKey(direction, car, ref));
         if (removed == 0) {
             t.commit();
             told << inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
@@ -597,6 +612,8 @@ void ManifestQueue::registerQueueRecorder()
         // under it.
         if (!QueueRows::Unchanged(job, MessageRows(m.car, m.direction)))
             return QString();
-        return StoreQueuedManifest(m, snrf) == Stored::Recorded ? snrf : QString();
+        return StoreQueuedManifest(m, snrf, job.value(QStringLiteral("translatorFolder")).toString()) == Stored::Recorded
+            ? snrf
+            : QString();
     });
 }

@@ -106,7 +106,9 @@ public:
         StillQueued,      // its "Original" row is QUEUED under another reference
     };
     // The same without a word to the user. Throws KavError.
-    static Stored StoreQueuedManifest(const Message& message, const QString& snrf);
+    // folder: the translator folder whose translator queued the message
+    // (empty: this copy's), recorded with the reference.
+    static Stored StoreQueuedManifest(const Message& message, const QString& snrf, const QString& folder = QString());
     // The reference of the stored status row of a manifest and direction
     // that a first sending ("Original") would take over, while that row is
     // QUEUED; a null text when it is not queued (an empty one when the

@@ -2,6 +2,7 @@
 
 #include "common/data/documentcodes.h"
 #include "common/data/storedreference.h"
+#include "edi/exchange/queuefolder.h"
 #include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QVariant>
@@ -41,12 +42,18 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     // installation, whose translator numbers its own messages): the queued
     // row first; else the first the word changes; else the first, in the
     // table's order.
+    // Of the rows this translator may have queued: another copy's translator
+    // numbers its own messages, and its message of this number is not the
+    // line's.
     QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE %1 "
-                       "ORDER BY ifnull(status, '') = '02' DESC, "
-                       "(CAST(ifnull(status, '') AS INTEGER) < 5 AND trim(ifnull(status, '')) <> ? COLLATE NOCASE) DESC, rowid LIMIT 1")
-            .arg(StoredReference::Is()),
-        {snrf, code});
+        QStringLiteral("SELECT s.rowid, s.status, s.jndokumen, s.car FROM tblStatusKom AS s WHERE %1 AND %2 IN ('', ?) "
+                       "ORDER BY ifnull(s.status, '') = '02' DESC, "
+                       "(CAST(ifnull(s.status, '') AS INTEGER) < 5 AND trim(ifnull(s.status, '')) <> ? COLLATE NOCASE) DESC, "
+                       "s.rowid LIMIT 1")
+            .arg(StoredReference::Is(QStringLiteral("s.snrf")),
+                 QueueFolder::FolderColumn(QueueFolder::kManifest, QueueFolder::ManifestMessageKeyColumn(QStringLiteral("s")),
+                                           QStringLiteral("s.snrf"))),
+        {snrf, QueueFolder::This(), code});
     if (!q.next())
         return Outcome::NoRow;
     const qint64 rowid = q.value(0).toLongLong();

@@ -8,6 +8,7 @@
 
 #include "common/data/documentcodes.h"
 #include "common/data/storedreference.h"
+#include "edi/exchange/queuefolder.h"
 #include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -16,8 +17,16 @@
 namespace {
 const QString kPpkbMessage = QStringLiteral("BERMAN");
 // The PPKBs holding one reference, in the table's order.
-const QString kPpkbRead =
-    QStringLiteral("SELECT snrf, status, rowid FROM tblHeaderPPKB WHERE %1 ORDER BY rowid").arg(StoredReference::Is());
+// The columns read of each: its reference, status and rowid, and the folder
+// of the translator recorded as having queued its message under that
+// reference.
+QString ppkbColumns()
+{
+    return QStringLiteral("h.snrf, h.status, h.rowid, ")
+        + QueueFolder::FolderColumn(QueueFolder::kPpkb, QStringLiteral("h.noaju"), QStringLiteral("h.snrf"));
+}
+const QString kPpkbRead = QStringLiteral("SELECT %1 FROM tblHeaderPPKB AS h WHERE %2 ORDER BY h.rowid")
+                              .arg(ppkbColumns(), StoredReference::Is(QStringLiteral("h.snrf")));
 // The one PPKB a line is about (its rowid).
 const QString kPpkbUpdate = QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, tgkirim = ?, jamkirim = ? WHERE rowid = ?");
 
@@ -29,6 +38,14 @@ bool ppkbMoves(const QVariant& stored, const QString& code)
     if (stored.isNull() || s.trimmed().isEmpty() || s == QLatin1String("XX"))
         return true;
     return CommRun::StatusValue(s) < CommRun::StatusValue(code);
+}
+
+// Whether a PPKB read by kPpkbRead may be this translator's: another copy's
+// translator numbers its own messages, and its PPKB of the line's number is
+// not the line's.
+bool ownTranslators(const QSqlQuery& q)
+{
+    return !QueueFolder::IsElsewhere(q.value(3).toString());
 }
 
 struct Known
@@ -68,12 +85,13 @@ public:
             return;
         // Every PPKB of each reference in the table's order, as the look-up
         // of one reference finds them.
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT snrf, status, rowid FROM tblHeaderPPKB WHERE %1 ORDER BY rowid")
-                                         .arg(StoredReference::IsInList()),
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM tblHeaderPPKB AS h WHERE %2 ORDER BY h.rowid")
+                                         .arg(ppkbColumns(), StoredReference::IsInList(QStringLiteral("h.snrf"))),
                                      {BulkStatements::listValue(wanted)});
         QHash<QString, QList<Known>> read;
         while (q.next())
-            read[StoredReference::Key(q.value(0).toString())].append(Known{q.value(1), q.value(2).toLongLong()});
+            if (ownTranslators(q))
+                read[StoredReference::Key(q.value(0).toString())].append(Known{q.value(1), q.value(2).toLongLong()});
         for (const QString& k : std::as_const(asked))
             m_status.insert(k, read.value(k));
     }
@@ -115,7 +133,8 @@ private:
         QSqlQuery& q = m_read->run({snrf});
         QList<Known> known;
         while (q.next())
-            known.append(Known{q.value(1), q.value(2).toLongLong()});
+            if (ownTranslators(q))
+                known.append(Known{q.value(1), q.value(2).toLongLong()});
         q.finish();
         return *m_status.insert(k, known);
     }
@@ -139,7 +158,8 @@ CommRun::Forward PpkbComm::UpdateStatusPPKBKom(const QString& snrf, const QStrin
     QSqlQuery q = Database::exec(kPpkbRead, {snrf});
     QList<Known> known;
     while (q.next())
-        known.append(Known{q.value(1), q.value(2).toLongLong()});
+        if (ownTranslators(q))
+            known.append(Known{q.value(1), q.value(2).toLongLong()});
     if (known.isEmpty())
         return f;
     f.found = true;

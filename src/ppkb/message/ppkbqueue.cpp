@@ -4,6 +4,7 @@
 #include "common/data/notice.h"
 #include "common/data/documentevents.h"
 #include "common/data/storedreference.h"
+#include "edi/exchange/queuefolder.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -131,7 +132,7 @@ Notices PpkbQueue::QueueBerman(const QString& noaju, const QString& builtFrom, c
     }
 }
 
-bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf)
+bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf, const QString& folder)
 {
     const QString code = TranslatorRun::StatusCode(word, false);
     if (code.isEmpty())
@@ -140,7 +141,12 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
     // decided meanwhile keeps what it has.
     QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, snrf = ? WHERE noaju = ? AND status = '01'"),
                                  {code, snrf, noaju});
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() <= 0)
+        return false;
+    // The translator that holds the message, for its cancel and its status
+    // lines: another copy's translator may give another PPKB this reference.
+    QueueFolder::Record(QueueFolder::kPpkb, noaju, snrf, folder);
+    return true;
 }
 
 Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoaju)
@@ -195,6 +201,22 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoa
                                      MBoxIcon::Warning, kInfo)};
             return {NotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."))};
         }
+        // A message another copy's translator queued is not in this
+        // translator's queue: this one would take its own message of that
+        // reference out instead, another document's.
+        QStringList own;
+        QString elsewhere;
+        for (const QString& n : std::as_const(queued)) {
+            if (const std::optional<QString> folder = QueueFolder::Elsewhere(QueueFolder::kPpkb, n, snrf))
+                elsewhere = elsewhere.isEmpty() ? *folder : elsewhere;
+            else
+                own << n;
+        }
+        if (own.isEmpty())
+            return {Notice::mbox(QueueFolder::CancelRefusal(elsewhere, QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses.")),
+                                 MBoxIcon::Warning, kInfo)};
+        const bool mixed = own.size() != queued.size();
+        queued = own;
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
         if (script.isEmpty())
             return {Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxIcon::Warning, kInfo)};
@@ -208,7 +230,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoa
         const QString cancelled = TranslatorRun::ParseCancelLog(out.lines);
         if (StoredReference::Key(cancelled) != StoredReference::Key(snrf))
             return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
-        const bool putBack = ResetPpkbQueue(snrf, chosenNoaju.isEmpty() ? QString() : queued.first()) > 0;
+        const bool putBack = ResetPpkbQueue(snrf, chosenNoaju.isEmpty() && !mixed ? QString() : queued.first()) > 0;
         t.commit();
         DocumentEvents::notify(Family(), queued);
         if (!putBack) {
@@ -234,11 +256,19 @@ int PpkbQueue::ResetPpkbQueue(const QString& snrf, const QString& noaju)
     // The header rows still queued under the reference, with or without
     // blanks an older database stored around it; of the one document when
     // it is named.
-    if (!noaju.isEmpty())
-        return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
-                                             "WHERE noaju = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
-                              {noaju, snrf})
-            .numRowsAffected();
+    if (!noaju.isEmpty()) {
+        const int putBack = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
+                                                          "WHERE noaju = ? AND %1 AND status = '02'")
+                                               .arg(StoredReference::Is()),
+                                           {noaju, snrf})
+                                .numRowsAffected();
+        if (putBack > 0)
+            QueueFolder::Forget(QueueFolder::kPpkb, noaju);
+        return putBack;
+    }
+    // Every header row still queued under the reference. (The translators
+    // recorded for them stay: a record names its reference, which the
+    // documents no longer carry.)
     return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
                                          "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
                           {snrf})
@@ -251,7 +281,7 @@ void PpkbQueue::registerQueueRecorder()
         const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(logLines);
         const QString noaju = job.value(QStringLiteral("noaju")).toString();
         // A document changed since its message was made keeps its status.
-        return log.found && QueueRows::Unchanged(job, MessageRows(noaju)) && UpdateStatusPPKB(noaju, log.word, log.snrf)
+        return log.found && QueueRows::Unchanged(job, MessageRows(noaju)) && UpdateStatusPPKB(noaju, log.word, log.snrf, job.value(QStringLiteral("translatorFolder")).toString())
             ? log.snrf
             : QString();
     });

@@ -39,7 +39,10 @@ public:
     static QList<QueueRows::Rows> MessageRows(const QString& noaju);
     // Returns whether one READY document row took the status (false for a
     // word outside the status table). Throws KavError.
-    static bool UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf);
+    // folder: the translator folder whose translator queued the message
+    // (empty: this copy's), recorded with the reference.
+    static bool UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf,
+                                 const QString& folder = QString());
     // Refuses an empty reference; runs the cancel with the reference as its
     // own argument. chosenNoaju: the document the clerk chose for the
     // reference (the cancel window's line); another document queued under
