@@ -109,17 +109,7 @@ const QStringList kKnownFaults = {
 const QStringList kKnownAgentFaults = {
     QStringLiteral("frmPrintRKSP: arrival print; the login's code and the installation's compared with their blanks"),
     QStringLiteral("frmPrintJKSP: arrival print; the login's code and the installation's compared with their blanks"),
-    QStringLiteral("frmNota: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmNotaPUP15: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmNotaPUP68: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmNotaRambu: invoices; rows and login compared with their blanks"),
     QStringLiteral("frmPrintNota: invoices; the login's code and the installation's compared with their blanks"),
-    QStringLiteral("frmPrintPUP15: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmPrintPUP68: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmPrintRambu: invoices; rows and login compared with their blanks"),
-    QStringLiteral("frmPPKBD: PPKB entry; the login's code compared with its blanks"),
-    QStringLiteral("frmTrans2DiskPPKB: PPKB diskette list; rows and login compared with their blanks"),
-    QStringLiteral("frmShipping: agents window; its own agent's row found by the code with its blanks"),
 };
 
 void settle()
