@@ -103,14 +103,6 @@ namespace {
 // owners' changes. "window.list[ -> button]: owner and fault".
 const QStringList kKnownFaults = {
 };
-// Windows of other areas that still go otherwise with an agent's code stored
-// with blanks around it or in other letters, by their owners' changes.
-// "window: owner and fault".
-const QStringList kKnownAgentFaults = {
-    QStringLiteral("frmPrintRKSP: arrival print; the login's code and the installation's compared with their blanks"),
-    QStringLiteral("frmPrintJKSP: arrival print; the login's code and the installation's compared with their blanks"),
-    QStringLiteral("frmPrintNota: invoices; the login's code and the installation's compared with their blanks"),
-};
 
 void settle()
 {
@@ -2004,10 +1996,6 @@ void TestListKeys::everyWindowTakesTheAgentsCodeWithItsBlanks()
         restoreDatabase();
         LogInAs(QStringLiteral("AG1"));
     });
-    QStringList known;
-    for (const QString& k : kKnownAgentFaults)
-        known << k.section(QStringLiteral(": "), 0, 0);
-    QSet<QString> stillFound;
     QStringList found;
     for (const Opening& opening : openings()) {
         QHash<QString, QString> typed;
@@ -2022,17 +2010,11 @@ void TestListKeys::everyWindowTakesTheAgentsCodeWithItsBlanks()
             const QString withBlanks = shown(c);
             if (withBlanks != typed.value(c.typed)) {
                 const QString where = opening.label() + QStringLiteral(": ") + QLatin1String(c.name);
-                if (known.contains(opening.window))
-                    stillFound << opening.window;
-                else
-                    found << where;
+                found << where;
                 dump(where, typed.value(c.typed), withBlanks);
             }
         }
     }
-    for (const QString& k : known)
-        if (!stillFound.contains(k))
-            qInfo().noquote() << "listed but no longer found:" << k;
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -25,6 +25,8 @@ private slots:
     void agentIdentity_data();
     void agentIdentity();
     void agentChecks();
+    void installationAgent_data();
+    void installationAgent();
     void pbmIdentity_data();
     void pbmIdentity();
     void pbmWritesAndList();
@@ -285,6 +287,29 @@ void TestReferenceRules::agentChecks()
     QCOMPARE(ReferenceNames::officeDescription(QStringLiteral(" 040300")), QStringLiteral("KPU BC TANJUNG PRIOK"));
     QCOMPARE(ReferenceNames::countryName(QStringLiteral("id ")), QStringLiteral("DODERAZOZN"));
     QCOMPARE(ReferenceNames::countryName(QStringLiteral("I")), QString());
+}
+
+void TestReferenceRules::installationAgent_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("as typed") << "AG1" << "AG1" << true;
+    QTest::newRow("blanks and letters") << " ag1 " << "AG1 " << true;
+    QTest::newRow("another agent") << "AG1" << "AG2" << false;
+    QTest::newRow("all agents") << " QAV" << "QAV " << true;
+    QTest::newRow("qav user, all-agents installation") << "qav" << "QAV" << false;
+    QTest::newRow("all-agents user, qav installation") << "QAV" << "qav" << false;
+    QTest::newRow("all-agents user, agent installation") << "QAV" << "AG1" << false;
+    QTest::newRow("qav agent's own installation") << "qav " << " Qav" << true;
+}
+
+void TestReferenceRules::installationAgent()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, installation);
+    QFETCH(bool, own);
+    QCOMPARE(ReferenceNames::isInstallationAgent(user, installation), own);
 }
 
 void TestReferenceRules::pbmIdentity_data()

@@ -42,6 +42,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/places/frmlistpelabuhan.h"
+#include "reference/rules/referencenames.h"
 
 #include "arrival/jksp/frmjksp_local.h"
 
@@ -355,7 +356,9 @@ void frmJKSP::FillShipList()
     QSignalBlocker block(ui->cboNmkapal);
     ui->cboNmkapal->clear();
     try {
-        const bool allShips = mKdagen == ReadSetting(0);
+        // Either code stored with blanks around it, or in other letters, is
+        // the same code.
+        const bool allShips = ReferenceNames::isInstallationAgent(mKdagen, ReadSetting(0));
         ui->cboNmkapal->addItems(QStringList{QString()} + ShipChoices(allShips ? QString() : mKdagen, false));
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -3,6 +3,7 @@
 #include "common/data/documentcodes.h"
 #include "arrival/lists/listcelltext.h"
 #include "arrival/print/printtexts.h"
+#include "reference/rules/referencenames.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
 
@@ -14,9 +15,9 @@ ListStatement make(const QString& select, const QString& kddok, const QString& u
     ListStatement s;
     s.sql = select + QStringLiteral(" WHERE h.kddok = '") + kddok
           + QStringLiteral("' AND h.status <> '00' AND h.status <> '99'");
-    // An agent code stored with blanks around it (or in other letters) is
-    // the agent's.
-    if (ReadSetting(0).trimmed() != userAgent.trimmed()) {
+    // An agent code stored with blanks around it (or in other letters), in
+    // the rows, the login or the installation's setting, is the agent's.
+    if (!ReferenceNames::isInstallationAgent(userAgent, ReadSetting(0))) {
         s.sql += QStringLiteral(" AND trim(h.kdagen) = ? COLLATE NOCASE");
         s.binds << userAgent.trimmed();
     }

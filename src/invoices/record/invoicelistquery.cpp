@@ -3,6 +3,7 @@
 
 #include "invoices/record/invoicerecord.h"
 #include "platform/database.h"
+#include "reference/rules/referencenames.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,8 +61,9 @@ ListStatement InvoiceListQuery::printList(const QString& userAgent, const QStrin
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT rowid AS n, nonota, tjnota, namakapal, piutang FROM tblHeaderInv");
-    // Either code stored with blanks around it is the same code.
-    if (installationCode.trimmed() != userAgent.trimmed()) {
+    // Either code stored with blanks around it, or in other letters, is the
+    // same code.
+    if (!ReferenceNames::isInstallationAgent(userAgent, installationCode)) {
         st.sql += QStringLiteral(" WHERE ") + InvoiceRecord::agentIs(QStringLiteral("KodeAgen"));
         st.binds << userAgent.trimmed();
     }

@@ -40,6 +40,7 @@
 #include "ppkb/entry/ppkblook.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/frmlistppkb.h"
+#include "reference/rules/referencenames.h"
 #include "ppkb/entry/frmpenetapan.h"
 #include "ppkb/record/ppkbberths.h"
 #include "ppkb/record/ppkbcheck.h"
@@ -179,8 +180,9 @@ void frmPPKBD::openRecordset()
 {
     // Every agent's documents for the installation's own agent, else the
     // user's agent's. Only the keys are held; a document is read when shown.
-    // Either code stored with blanks around it is the same code.
-    const bool all = ReadSetting(0).trimmed() == mKdagen.trimmed();
+    // Either code stored with blanks around it, or in other letters, is the
+    // same code.
+    const bool all = ReferenceNames::isInstallationAgent(mKdagen, ReadSetting(0));
     rs = PpkbQueries::rowSet(all, mKdagen);
 }
 

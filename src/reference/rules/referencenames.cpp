@@ -1,5 +1,6 @@
 #include "reference/rules/referencenames.h"
 
+#include "common/data/documentcodes.h"
 #include "reference/rules/refsql.h"
 
 QString ReferenceNames::agentName(const QString& kodeagen)
@@ -13,6 +14,15 @@ QString ReferenceNames::agentName(const QString& kodeagen)
 bool ReferenceNames::sameAgent(const QString& a, const QString& b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool ReferenceNames::isInstallationAgent(const QString& userAgent, const QString& installationCode)
+{
+    const bool userAll = userAgent.trimmed() == kAllAgents;
+    const bool ownAll = installationCode.trimmed() == kAllAgents;
+    if (userAll || ownAll)
+        return userAll && ownAll;
+    return sameAgent(userAgent, installationCode);
 }
 
 // A code stored with blanks around it or in other letters, in the table or
