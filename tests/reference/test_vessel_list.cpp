@@ -265,8 +265,15 @@ void TestVesselList::mergeOtherAgentsSkipped()
     QCOMPARE(r.otherAgent, 2);
     QCOMPARE(r.invalid, 2);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(regkapal) FROM tblKapal")).toString(), QStringLiteral("K001"));
-    // The comparison with the installation's code is exact.
-    QCOMPARE(VesselList::merge(example(), QStringLiteral("ag1")).otherAgent, 3);
+    // The installation's code stored with blanks around it or in other
+    // letters is the same code; "qav" is an agent, not all agents.
+    for (const char* own : {" ag1 ", "AG1 "}) {
+        home.exec(QStringLiteral("DELETE FROM tblKapal"));
+        const VesselMergeResult r2 = VesselList::merge(example(), QString::fromLatin1(own));
+        QCOMPARE(r2.inserted, 1);
+        QCOMPARE(r2.otherAgent, 2);
+    }
+    QCOMPARE(VesselList::merge(example(), QStringLiteral("qav")).otherAgent, 3);
 }
 
 // Of two rows of one register, the one another installation stored under the

@@ -1,5 +1,6 @@
 #include "reference/rules/partnerrules.h"
 
+#include "reference/rules/referencenames.h"
 #include "reference/rules/refsql.h"
 
 int PartnerRules::check(const QString& kdkpbc, const QString& nmlokal, const QString& edinumber,
@@ -20,7 +21,9 @@ int PartnerRules::check(const QString& kdkpbc, const QString& nmlokal, const QSt
 
 bool PartnerRules::mayAddOrDelete(const QString& installationCode, const QString& userAgent)
 {
-    return installationCode == userAgent;
+    // Either code stored with blanks around it, or in other letters, is the
+    // same code.
+    return ReferenceNames::isInstallationAgent(userAgent, installationCode);
 }
 
 bool PartnerRules::officeHeld(const QString& kdkpbc, qint64 exceptRow)

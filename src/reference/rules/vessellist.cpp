@@ -7,6 +7,7 @@
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "reference/rules/referencenames.h"
 #include "reference/rules/refsql.h"
 
 #include <QFile>
@@ -132,7 +133,9 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
     VesselMergeResult result;
     const qint64 total = bytes.size();
     qint64 done = 0;
-    const bool allAgents = installationCode == kAllAgents;
+    // The installation's code stored with blanks around it, or in other
+    // letters, is the same code; "QAV" keeps its case.
+    const bool allAgents = installationCode.trimmed() == kAllAgents;
     // The write lock first: each ship is read, then written.
     Transaction transaction(Database::main());
     for (const QString& line : lines(bytes)) {
@@ -146,7 +149,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
             ++result.invalid;
             continue;
         }
-        if (!allAgents && r.kdagen != installationCode) {
+        if (!allAgents && !ReferenceNames::sameAgent(r.kdagen, installationCode)) {
             ++result.otherAgent;
             continue;
         }
