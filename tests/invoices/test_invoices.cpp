@@ -221,6 +221,8 @@ void TestInvoices::printListScope_data()
     QTest::newRow("another agent only its own") << "AG1" << "AG9" << 2;
     QTest::newRow("QAV is no all-agents user here") << "QAV" << "AG9" << 0;
     QTest::newRow("QAV as installation code") << "QAV" << "QAV" << 3;
+    QTest::newRow("codes with blanks and other letters") << " ag1 " << "AG1 " << 3;
+    QTest::newRow("qav agent of an all-agents installation") << "qav" << "QAV" << 0;
 }
 
 void TestInvoices::printListScope()
