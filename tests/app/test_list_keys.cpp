@@ -1914,8 +1914,9 @@ void TestListKeys::oneAgentListsShowCodesStoredWithBlanks()
     };
     const Shown shown[] = {
         {"frmTrans2DiskPPKB", "lvPPKB", 2, 2},
-        // The installation's agent sees every agent's invoices here.
-        {"frmPrintNota", "lvNota", 3, 2},
+        // The installation's agent sees every agent's invoices here, also
+        // where the login's code was stored with blanks or in other letters.
+        {"frmPrintNota", "lvNota", 3, 3},
         {"frmPrintPUP15", "lvNota", 2, 2},
         {"frmPrintPUP68", "lvNota", 2, 2},
         {"frmPrintRambu", "lvNota", 2, 2},
