@@ -315,7 +315,7 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     // answered meanwhile keeps what it has.
     QSqlQuery q(Database::main());
     q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, snrf = ?, tgkirim = ?, jamkirim = ? "
-                             "WHERE car = ? AND status = '01'"));
+                             "WHERE car = ? AND trim(status) = '01'"));
     q.addBindValue(code);
     q.addBindValue(snrf);
     q.addBindValue(tgkirim);
@@ -452,7 +452,7 @@ int ArrivalQueue::ResetRkspQueue(const QString& snrf, const QString& car)
     // reference, goes back to READY: another document queued under the
     // same reference (another translator's message) stays queued.
     const int putBack = Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', "
-                                                      "status = '01' WHERE car = ? AND %1 AND status = '02'")
+                                                      "status = '01' WHERE car = ? AND %1 AND trim(status) = '02'")
                                            .arg(StoredReference::Is()),
                                        {car, snrf})
                              .numRowsAffected();
