@@ -59,7 +59,7 @@ QString statusRefusal(const std::optional<QString>& stored, const QString& wante
 {
     if (!stored)
         return QStringLiteral("Dokumen ini sudah tidak ada lagi.") + kCrLf + action;
-    if (*stored == wanted)
+    if (stored->trimmed() == wanted)
         return QString();
     const QString word = RkspRecord::StatusWord(*stored);
     return QStringLiteral("Status dokumen : ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word) + kCrLf
@@ -87,7 +87,7 @@ Notice notPutBack(const QString& car, const QString& snrf)
 QString carOfSnrf(const QString& snrf)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE %1 "
-                                                "ORDER BY ifnull(status, '') = '02' DESC, rowid")
+                                                "ORDER BY ifnull(trim(status), '') = '02' DESC, rowid")
                                      .arg(StoredReference::Is()),
                                  {snrf});
     return q.next() ? q.value(0).toString() : QString();
