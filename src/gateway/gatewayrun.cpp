@@ -87,7 +87,7 @@ namespace GatewayRun {
 
 QStringList ReadyRksp()
 {
-    return cars(QStringLiteral("SELECT DISTINCT car FROM RKSP WHERE status = '01' ORDER BY car"));
+    return cars(QStringLiteral("SELECT DISTINCT car FROM RKSP WHERE trim(status) = '01' ORDER BY car"));
 }
 
 QStringList ReadyManifests(bool inward)

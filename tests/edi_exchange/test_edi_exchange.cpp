@@ -185,6 +185,8 @@ private Q_SLOTS:
     void twoCopiesQueueingAtOnceKeepTheirOwnNotes();
     void documentChangedDuringItsQueueStaysReady_data();
     void documentChangedDuringItsQueueStaysReady();
+    void documentStoredReadyWithABlankIsQueued_data();
+    void documentStoredReadyWithABlankIsQueued();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued_data();
     void documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueued();
     void queuedDocumentPutBackMeanwhileIsNotQueuedFromAnotherFile();
@@ -953,6 +955,40 @@ void TestEdiExchange::documentSavedByTheOtherCopyWhileItsMessageIsMadeIsNotQueue
     queue();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     QCOMPARE(stored(), ppkb ? QStringLiteral("02/02131815") : QStringLiteral("02/00000077"));
+}
+
+// A READY status another installation or an older database stored with a
+// blank around it is READY: the message is made and queued, and the queue's
+// answer is stored without the blank.
+void TestEdiExchange::documentStoredReadyWithABlankIsQueued_data()
+{
+    QTest::addColumn<bool>("ppkb");
+    QTest::addColumn<QString>("ready");
+    QTest::newRow("RKSP, blank after") << false << QStringLiteral("01 ");
+    QTest::newRow("RKSP, blank before") << false << QStringLiteral(" 01");
+    QTest::newRow("PPKB, blank after") << true << QStringLiteral("01 ");
+    QTest::newRow("PPKB, blank before") << true << QStringLiteral(" 01");
+}
+
+void TestEdiExchange::documentStoredReadyWithABlankIsQueued()
+{
+    QFETCH(bool, ppkb);
+    QFETCH(QString, ready);
+    TestHome h;
+    QVERIFY(prepareExchange(h, QStringLiteral("1"), QStringLiteral("0")));
+    const QString noaju = QStringLiteral("AG1-000001");
+    if (ppkb)
+        h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES (?, ?, '')"), {noaju, ready});
+    else
+        h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {ready, kRksp});
+    QVERIFY(fakeEsp(h, "0", ppkb ? "20/01/2024 10:15 02131815 BERMAN QUEUED" : "20/01/2024 10:15 00000077 DOKRKSP OUT QUEUED"));
+    DialogScript script;
+    ShowNotices(ppkb ? PpkbQueue::QueueBerman(noaju) : ArrivalMessage::Gen_Rksp(kRksp));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    const QString stored = ppkb ? h.scalar(QStringLiteral("SELECT status || '/' || ifnull(snrf, '') FROM tblHeaderPPKB "
+                                                          "WHERE noaju = ?"), {noaju}).toString()
+                                : column(h, QStringLiteral("status")) + u'/' + column(h, QStringLiteral("snrf"));
+    QCOMPARE(stored, ppkb ? QStringLiteral("02/02131815") : QStringLiteral("02/00000077"));
 }
 
 // Two copies of the program on one database share its translator folder.

@@ -103,7 +103,7 @@ public:
         const int meant = chosen >= 0 ? chosen : meantHeader(statusesOf(headers), code);
         Header& h = *headers[meant];
         const bool move = arrivalMoves(h.status, code);
-        const bool sent = move && h.status.toString() == DocStatus::Queued;
+        const bool sent = move && h.status.toString().trimmed() == DocStatus::Queued;
         const bool log = sent || line.word == QLatin1String("SENT");
         const QVariantList update{code, line.date, line.time, h.rowid};
         if (move && log) {
@@ -218,7 +218,7 @@ CommRun::Forward ArrivalComm::UpdateStatusKom(const QString& snrf, const QString
     const QVariant stored = statuses.at(meant);
     if (!arrivalMoves(stored, code))
         return f;
-    f.sent = stored.toString() == DocStatus::Queued;
+    f.sent = stored.toString().trimmed() == DocStatus::Queued;
     Database::exec(kArrivalUpdate, {code, date, time, rowids.at(meant)});
     f.changed = true;
     return f;

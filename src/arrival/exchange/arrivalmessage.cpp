@@ -65,7 +65,7 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc,
     // (another copy of the program cancelled its message), its own message is
     // made there: the translator never takes the file as another document
     // left it.
-    if (RkspRecord::StoredStatus(doc.car) != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)
+    if (RkspRecord::StoredStatus(doc.car).value_or(QString()).trimmed() != QString(DocStatus::Ready) || RkspRecord::WaitingAtGateway(doc.car)
         || GatewayHandOver::Blocks(doc.car, GatewayHandOver::Kind::Rksp, run.passedHandOver)) {
         notices << ArrivalQueue::QueueRksp(doc.car, run, builtFrom, write);
         return;

@@ -59,7 +59,7 @@ QString statusRefusal(const std::optional<QString>& stored, const QString& wante
 {
     if (!stored)
         return QStringLiteral("Dokumen ini sudah tidak ada lagi.") + kCrLf + action;
-    if (*stored == wanted)
+    if (stored->trimmed() == wanted)
         return QString();
     const QString word = RkspRecord::StatusWord(*stored);
     return QStringLiteral("Status dokumen : ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word) + kCrLf
@@ -87,7 +87,7 @@ Notice notPutBack(const QString& car, const QString& snrf)
 QString carOfSnrf(const QString& snrf)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE %1 "
-                                                "ORDER BY ifnull(status, '') = '02' DESC, rowid")
+                                                "ORDER BY ifnull(trim(status), '') = '02' DESC, rowid")
                                      .arg(StoredReference::Is()),
                                  {snrf});
     return q.next() ? q.value(0).toString() : QString();
@@ -315,7 +315,7 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     // answered meanwhile keeps what it has.
     QSqlQuery q(Database::main());
     q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, snrf = ?, tgkirim = ?, jamkirim = ? "
-                             "WHERE car = ? AND status = '01'"));
+                             "WHERE car = ? AND trim(status) = '01'"));
     q.addBindValue(code);
     q.addBindValue(snrf);
     q.addBindValue(tgkirim);
@@ -452,7 +452,7 @@ int ArrivalQueue::ResetRkspQueue(const QString& snrf, const QString& car)
     // reference, goes back to READY: another document queued under the
     // same reference (another translator's message) stays queued.
     const int putBack = Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', "
-                                                      "status = '01' WHERE car = ? AND %1 AND status = '02'")
+                                                      "status = '01' WHERE car = ? AND %1 AND trim(status) = '02'")
                                            .arg(StoredReference::Is()),
                                        {car, snrf})
                              .numRowsAffected();

@@ -14,7 +14,7 @@ ListStatement make(const QString& select, const QString& kddok, const QString& u
 {
     ListStatement s;
     s.sql = select + QStringLiteral(" WHERE h.kddok = '") + kddok
-          + QStringLiteral("' AND h.status <> '00' AND h.status <> '99'");
+          + QStringLiteral("' AND trim(h.status) NOT IN ('00', '99')");
     // An agent code stored with blanks around it (or in other letters), in
     // the rows, the login or the installation's setting, is the agent's.
     if (!ReferenceNames::isInstallationAgent(userAgent, ReadSetting(0))) {

@@ -18,9 +18,9 @@ ListStatement BayplanList::statement(Kind kind, const QString& agent)
         st.binds << agent.trimmed();
     }
     if (kind == Kind::Ready)
-        where << QStringLiteral("status = '01'");
+        where << QStringLiteral("trim(status) = '01'");
     else if (kind == Kind::Queued)
-        where << QStringLiteral("status = '02'");
+        where << QStringLiteral("trim(status) = '02'");
     st.sql = QStringLiteral("SELECT rowid AS n, noaju || '|' || tgaju AS k, noaju, tgaju, kdto, nmkapal, tgtiba, "
                             "kdagen, snrf, status FROM tblHeaderBayplanBkr");
     if (!where.isEmpty())

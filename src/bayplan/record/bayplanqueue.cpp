@@ -332,7 +332,7 @@ Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, con
         // it name no other message.
         const int putBack =
             Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
-                                          "WHERE noaju = ? AND tgaju = ? AND %1 AND status = '02'").arg(StoredReference::Is()),
+                                          "WHERE noaju = ? AND tgaju = ? AND %1 AND trim(status) = '02'").arg(StoredReference::Is()),
                            {noaju, tgaju, snrf})
                 .numRowsAffected();
         if (putBack > 0)

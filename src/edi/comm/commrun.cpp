@@ -935,7 +935,7 @@ Notices CommRun::RunCommunication(Prompts prompts)
 int CommRun::MeantDocument(const QVariantList& statuses, const std::function<bool(const QVariant&)>& moves)
 {
     for (int i = 0; i < statuses.size(); ++i)
-        if (statuses.at(i).toString() == DocStatus::Queued)
+        if (statuses.at(i).toString().trimmed() == DocStatus::Queued)
             return i;
     for (int i = 0; i < statuses.size(); ++i)
         if (moves(statuses.at(i)))

@@ -104,11 +104,11 @@ ListStatement EdiLists::readyStatement(bool rksp)
         s.sql = QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
                                "d.tgtiba AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
                                "d.nodatang AS nodatang FROM tblHeaderPKK AS h LEFT JOIN tblDetilPKK AS d "
-                               "ON d.car = h.car WHERE h.kddok = '781' AND h.status = '01'");
+                               "ON d.car = h.car WHERE h.kddok = '781' AND trim(h.status) = '01'");
         s.tieBreak = SortTerm::ascending({QStringLiteral("car"), QStringLiteral("nodatang")});
     } else {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                               "WHERE kddok = '957' AND status = '01'");
+                               "WHERE kddok = '957' AND trim(status) = '01'");
         s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     }
     s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
@@ -128,7 +128,7 @@ QStringList EdiLists::readyCells(const QSqlRecord& r, bool rksp)
             rksp ? shownDate(r.value(QStringLiteral("tgtiba"))) : value(r, "pelasal"),
             value(r, "kdkpbc"),
             value(r, "kdagen"),
-            value(r, "status") == DocStatus::Ready ? QStringLiteral("READY") : QString()};
+            value(r, "status").trimmed() == DocStatus::Ready ? QStringLiteral("READY") : QString()};
 }
 
 QList<EdiLists::QueuedRow> EdiLists::QueuedArrivals()
@@ -147,7 +147,7 @@ ListStatement EdiLists::queuedStatement()
 {
     ListStatement s;
     s.sql = QStringLiteral("SELECT car, kddok, noaju, tgaju, nmkapal, kdkpbc, kdagen, snrf, status FROM tblHeaderPKK "
-                           "WHERE kddok IN ('781', '957') AND status = '02'");
+                           "WHERE kddok IN ('781', '957') AND trim(status) = '02'");
     s.order = SortTerm::ascending({QStringLiteral("kddok"), QStringLiteral("tgaju"), QStringLiteral("noaju")});
     s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
@@ -167,7 +167,7 @@ QStringList EdiLists::queuedCells(const QSqlRecord& r)
             value(r, "kdkpbc"),
             value(r, "kdagen"),
             value(r, "snrf"),
-            value(r, "status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
+            value(r, "status").trimmed() == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
 }
 
 ListStatement EdiLists::logEntriesStatement()
@@ -231,7 +231,7 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
         while (q.next()) {
             rows << ConsoleRow{QStringLiteral("PPKB"), value(q, "noaju"), value(q, "tgentry"), value(q, "nmkapal"),
                                QString(), value(q, "snrf"),
-                               value(q, "Status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
+                               value(q, "Status").trimmed() == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
         }
     }
 
@@ -265,13 +265,13 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
                                date.toString(Regional::current().shortDate),
                                carrier == carriers.constEnd() ? QStringLiteral(" ") : carrier.value() + u' ',
                                value(q, "kdkpbc"), fieldText(q, "snrf"),
-                               value(q, "Status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
+                               value(q, "Status").trimmed() == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
         }
     }
 
     if (exists(QStringLiteral("tblHeaderBayplanBkr"))) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju, nmkapal, kdto, snrf, status "
-                                                    "FROM tblHeaderBayplanBkr WHERE status = '02'"));
+                                                    "FROM tblHeaderBayplanBkr WHERE trim(status) = '02'"));
         while (q.next()) {
             rows << ConsoleRow{QStringLiteral("Bayplan"), fieldText(q, "noaju"), fieldText(q, "tgaju"),
                                fieldText(q, "nmkapal"), fieldText(q, "kdto"), fieldText(q, "snrf"),

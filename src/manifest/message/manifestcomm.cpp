@@ -31,10 +31,10 @@ void ManifestComm::HandleLine(const CommLogLine& line)
     // is not the line's.
     const QString ownRows = QStringLiteral(" AND %1 IN ('', ?)").arg(QueueFolder::FolderColumn(
         QueueFolder::kManifest, QueueFolder::ManifestMessageKeyColumn(QStringLiteral("s")), QStringLiteral("s.snrf")));
-    QSqlQuery queued = trdn ? Database::exec(QStringLiteral("SELECT count(*) FROM tbl12_res_hdr WHERE %1 AND status = '02'")
+    QSqlQuery queued = trdn ? Database::exec(QStringLiteral("SELECT count(*) FROM tbl12_res_hdr WHERE %1 AND trim(status) = '02'")
                                                  .arg(StoredReference::Is()),
                                              {line.snrf})
-                            : Database::exec(QStringLiteral("SELECT count(*) FROM tblStatusKom AS s WHERE %1 AND s.status = '02'%2")
+                            : Database::exec(QStringLiteral("SELECT count(*) FROM tblStatusKom AS s WHERE %1 AND trim(s.status) = '02'%2")
                                                  .arg(StoredReference::Is(QStringLiteral("s.snrf")), ownRows),
                                              {line.snrf, QueueFolder::This()});
     if (queued.next() && queued.value(0).toLongLong() > 0) {
@@ -42,7 +42,7 @@ void ManifestComm::HandleLine(const CommLogLine& line)
         QString number;
         if (!trdn) {
             QSqlQuery row = Database::exec(
-                QStringLiteral("SELECT s.kodekirim, s.jndokumen, s.car FROM tblStatusKom AS s WHERE %1 AND s.status = '02'%2 "
+                QStringLiteral("SELECT s.kodekirim, s.jndokumen, s.car FROM tblStatusKom AS s WHERE %1 AND trim(s.status) = '02'%2 "
                                "ORDER BY s.rowid LIMIT 1")
                     .arg(StoredReference::Is(QStringLiteral("s.snrf")), ownRows),
                 {line.snrf, QueueFolder::This()});

@@ -557,7 +557,7 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         // meanwhile stays.
         const int removed =
             Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE %1 AND car = ? AND trim(jndokumen) = ? COLLATE NOCASE%2 "
-                                          "AND status = '02'").arg(StoredReference::Is(), lineRows),
+                                          "AND trim(status) = '02'").arg(StoredReference::Is(), lineRows),
                            chosen)
                 .numRowsAffected();
         if (removed > 0)
@@ -578,9 +578,9 @@ ManifestQueue::Outcome ManifestQueue::CancelManifest(const QString& snrf, const 
         const QString registered = IsInwardDirection(direction) ? QString(DocStatus::ManifestBc11)
                                                                               : QString(DocStatus::ManifestBc11Later);
         Database::exec(QStringLiteral("UPDATE %1 SET status = CASE WHEN trim(ifnull(nobc11, '')) <> '' THEN ? ELSE '01' "
-                                      "END WHERE car = ? AND status = '02' AND NOT EXISTS "
+                                      "END WHERE car = ? AND trim(status) = '02' AND NOT EXISTS "
                                       "(SELECT 1 FROM tblStatusKom s WHERE s.car = ? AND trim(s.jndokumen) = ? COLLATE NOCASE "
-                                      "AND s.status = '02')")
+                                      "AND trim(s.status) = '02')")
                            .arg(headerTable(direction)),
                        {registered, car, car, direction.trimmed()});
         t.commit();

@@ -320,7 +320,7 @@ ListStatement statusRows(bool cancelMode)
         "AND x.tgproses IS tblStatusKom.tgproses AND x.jamproses IS tblStatusKom.jamproses "
         "AND x.status IS tblStatusKom.status)");
     if (cancelMode)
-        st.sql += QStringLiteral(" AND status = '02'");
+        st.sql += QStringLiteral(" AND trim(status) = '02'");
     st.order = SortTerm::ascending({QStringLiteral("tgproses"), QStringLiteral("jamproses")});
     st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return st;

@@ -167,7 +167,7 @@ CommRun::Forward PpkbComm::UpdateStatusPPKBKom(const QString& snrf, const QStrin
     const QVariant stored = chosen.status;
     if (!ppkbMoves(stored, code))
         return f;
-    f.sent = stored.toString() == DocStatus::Queued;
+    f.sent = stored.toString().trimmed() == DocStatus::Queued;
     Database::exec(kPpkbUpdate, {code, date, time, chosen.rowid});
     f.changed = true;
     return f;

@@ -106,7 +106,7 @@ Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju, const QString& asked
         if (!doc)
             return {gone};
         // The list that offered the document may be older than its status.
-        const QString status = doc->header.value(QStringLiteral("status")).toString();
+        const QString status = doc->header.value(QStringLiteral("status")).toString().trimmed();
         if (status != DocStatus::Ready)
             return {PpkbQueue::NotInStatus(status, QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."))};
         // The message goes to the port by its EDI number: without it the

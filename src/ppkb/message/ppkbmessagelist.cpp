@@ -34,7 +34,7 @@ QList<QStringList> read(const QString& sql, const QVariantList& binds, int colum
 ListStatement PpkbMessageList::ReadyStatement(const QString& agent)
 {
     ListStatement st;
-    st.sql = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
+    st.sql = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE trim(status) = '01'");
     // "QAV" with its case is the all-agents user; an agent coded "qav" is an
     // agent. The agent's documents also where another installation or an
     // older database stored its code with blanks around it or in other

@@ -139,7 +139,7 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
         return false;
     // Only a READY document takes the queue's answer: one queued, sent or
     // decided meanwhile keeps what it has.
-    QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, snrf = ? WHERE noaju = ? AND status = '01'"),
+    QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, snrf = ? WHERE noaju = ? AND trim(status) = '01'"),
                                  {code, snrf, noaju});
     if (q.numRowsAffected() <= 0)
         return false;
@@ -169,8 +169,8 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoa
         // lock meanwhile and leave the document QUEUED for a message no
         // longer queued.
         Transaction t;
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB "
-                                                    "WHERE %1 ORDER BY status = '02' DESC").arg(StoredReference::Is()),
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(trim(status), '') FROM tblHeaderPPKB "
+                                                    "WHERE %1 ORDER BY trim(status) = '02' DESC").arg(StoredReference::Is()),
                                      {snrf});
         QStringList queued;
         QString other;
@@ -237,7 +237,7 @@ Notices PpkbQueue::Unq_BERMAN(const QString& shownSnrf, const QString& chosenNoa
             // The document left QUEUED while the translator ran (another copy
             // of the program sent, cancelled or deleted it): its stored
             // status is told, not a success.
-            QSqlQuery now = Database::exec(QStringLiteral("SELECT ifnull(status, '') FROM tblHeaderPPKB WHERE noaju = ?"),
+            QSqlQuery now = Database::exec(QStringLiteral("SELECT ifnull(trim(status), '') FROM tblHeaderPPKB WHERE noaju = ?"),
                                            {queued.first()});
             return {NotInStatus(now.next() ? now.value(0).toString() : QString(), QString(DocStatus::Queued),
                                 QStringLiteral("Status dokumen tidak dikembalikan ke READY."))};
@@ -258,7 +258,7 @@ int PpkbQueue::ResetPpkbQueue(const QString& snrf, const QString& noaju)
     // it is named.
     if (!noaju.isEmpty()) {
         const int putBack = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
-                                                          "WHERE noaju = ? AND %1 AND status = '02'")
+                                                          "WHERE noaju = ? AND %1 AND trim(status) = '02'")
                                                .arg(StoredReference::Is()),
                                            {noaju, snrf})
                                 .numRowsAffected();
@@ -270,7 +270,7 @@ int PpkbQueue::ResetPpkbQueue(const QString& snrf, const QString& noaju)
     // recorded for them stay: a record names its reference, which the
     // documents no longer carry.)
     return Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' "
-                                         "WHERE %1 AND status = '02'").arg(StoredReference::Is()),
+                                         "WHERE %1 AND trim(status) = '02'").arg(StoredReference::Is()),
                           {snrf})
         .numRowsAffected();
 }

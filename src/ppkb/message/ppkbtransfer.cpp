@@ -89,7 +89,7 @@ QStringList PpkbTransfer::Gone(const QStringList& noajus)
 {
     QStringList gone;
     for (const QString& noaju : noajus) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? AND status = '01'"),
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPPKB WHERE noaju = ? AND trim(status) = '01'"),
                                      {noaju});
         if (!q.next())
             gone << noaju;
