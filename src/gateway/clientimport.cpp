@@ -359,6 +359,15 @@ TagForm readTagForm(const QStringList& lines, const QString& fileName)
         // without it.
         if (IsCutTag(line.toUpper(), {QStringLiteral("<HDR>"), QStringLiteral("<DTL>")}))
             refuse(fileName, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(n));
+        // The rest of a header or arrival line broken in two (a memo going
+        // on) holds no tag: passed over, the RKSP would come in without it.
+        if (n > 1 && IsRestOfBrokenLine(QStringView(line).trimmed(), 8)) {
+            const QString above = lineField(lines.at(i - 1), 1, 5).toUpper();
+            if (above == QLatin1String("<HDR>") || above == QLatin1String("<DTL>"))
+                refuse(fileName, QStringLiteral("baris %1 terpotong: baris %2 bukan data RKSP melainkan sambungannya")
+                                     .arg(n - 1)
+                                     .arg(n));
+        }
         if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
             continue;
         if (const qsizetype at = ControlCharacterAt(line); at >= 0)

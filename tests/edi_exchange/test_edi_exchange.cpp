@@ -1614,6 +1614,12 @@ void TestEdiExchange::loadRefusesDocumentWithMalformedLine_data()
                                                    << "baris 9: record HREP0501 panjangnya 25 karakter, seharusnya 26.";
     QTest::newRow("berth longer than its six columns") << 16 << "HREP060111 IDTPP K123456"
                                                        << "baris 16: record HREP0601 panjangnya 24 karakter, seharusnya 17 sampai 23.";
+    // A line end fell inside a line: its rest, on a line without a tag, was
+    // passed over, and the description stored cut short.
+    QTest::newRow("description broken in two") << 19 << "HREP0801AAIKapal tiba pagi\r\n  muatan penuh"
+                                               << "baris 19 terpotong: baris 20 bukan data RKSP/JKSP melainkan sambungannya.";
+    QTest::newRow("stern draft going on") << 18 << "HREP0701AAEAERMTR0800\r\n5"
+                                          << "baris 18 terpotong: baris 19 bukan data RKSP/JKSP melainkan sambungannya.";
 }
 
 // A malformed line refuses the RKSP it belongs to, with a message naming the

@@ -145,6 +145,8 @@ private slots:
     void rkspHeldWithBlanksAroundItsNumberRefused();
     void rkspBothForms();
     void rkspCarOfStepsAndCutFileRefused();
+    void rkspLineBrokenInTwoRefused_data();
+    void rkspLineBrokenInTwoRefused();
 };
 
 void TestGatewayImport::clientFiles()
@@ -683,7 +685,7 @@ void TestGatewayImport::rkspTagForm()
     const QStringList lines = {rkspHeaderLine(car, QString(), memo),
                                rkspArrivalLine(car, QStringLiteral("000001"), QStringLiteral("20-01-2024"),
                                                QStringLiteral("14:30")),
-                               QStringLiteral("ANY OTHER LINE"),
+                               QStringLiteral("<XYZ> ANY OTHER LINE"),
                                // A tag in small letters names its record all the same.
                                rkspArrivalLine(car, QStringLiteral("000002"), QString(), QString())
                                    .replace(0, 5, QStringLiteral("<dtl>"))};
@@ -904,6 +906,48 @@ void TestGatewayImport::rkspCarOfStepsAndCutFileRefused()
     QVERIFY2(out.at(3).reason.contains(QStringLiteral("baris 2 terpotong")), qPrintable(out.at(3).reason));
     QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
     QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 4);
+}
+
+// A line end fell inside a line: the rest, on a line without a tag, was
+// passed over, and the RKSP came in with its memo, its description or its
+// draft cut short. The file is refused whole; a line of another tag is
+// still passed over.
+void TestGatewayImport::rkspLineBrokenInTwoRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");  // empty: imported
+    const QString car = QStringLiteral("04030012345620240115100232");
+    const QString header = rkspHeaderLine(car, QString(), QStringLiteral("BARIS SATU<\\n>BARIS DUA"));
+    const QString arrival = rkspArrivalLine(car, QStringLiteral("000001"), QString(), QString());
+    const auto file = [](const QStringList& lines) { return (lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1(); };
+    const QString rest = QStringLiteral("baris %1 terpotong: baris %2 bukan data RKSP/JKSP melainkan sambungannya");
+    QTest::newRow("memo broken in two")
+        << file({header.left(378), header.mid(378), arrival}) << rest.arg(1).arg(2).replace(QStringLiteral("RKSP/JKSP"), QStringLiteral("RKSP"));
+    QTest::newRow("arrival line broken in two")
+        << file({header, arrival.left(100), arrival.mid(100)}) << rest.arg(2).arg(3).replace(QStringLiteral("RKSP/JKSP"), QStringLiteral("RKSP"));
+    QByteArray flat = readBytes(QFINDTESTDATA("../edi_exchange/data/gateway.rcln"));
+    QByteArray broken = flat;
+    broken.replace("HREP0701AAEAERMTR0800\r\n", "HREP0701AAEAERMTR0800\r\n5\r\n");
+    QTest::newRow("flat record going on") << broken << rest.arg(18).arg(19);
+    QTest::newRow("line of another tag") << file({header, QStringLiteral("<XYZ> LAIN"), arrival}) << QString();
+}
+
+void TestGatewayImport::rkspLineBrokenInTwoRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), bytes));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    if (reason.isEmpty()) {
+        QVERIFY2(out.first().imported, qPrintable(out.first().reason));
+        return;
+    }
+    QVERIFY2(!out.first().imported && out.first().reason.contains(reason), qPrintable(out.first().reason));
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGatewayImport)

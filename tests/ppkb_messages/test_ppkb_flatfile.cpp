@@ -314,7 +314,7 @@ private slots:
         lines[30 + 8].replace(8, 5, QStringLiteral("01X50"));  // BRMEA001 of the second
         lines.removeAt(60 + 29);                                 // the third loses its last line
         const QList<PpkbFlatFile::ReadDocument> read =
-            PpkbFlatFile::Read(PpkbFlatFile::Encode(lines) + "JUNK LINE\r\n", "EDIPPKB.FLT");
+            PpkbFlatFile::Read(PpkbFlatFile::Encode(lines) + "BRXYZ001 JUNK LINE\r\n", "EDIPPKB.FLT");
         QCOMPARE(read.size(), 4);
         QCOMPARE(read[0].error, QString());
         QCOMPARE(read[1].error, QStringLiteral("EDIPPKB.FLT, baris 39: LOA \"01X50\" bukan angka."));
@@ -341,6 +341,53 @@ private slots:
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[0].error, QStringLiteral("EDIPPKB.FLT, baris %1: baris terpotong, file tidak lengkap.").arg(cutAt + 1));
         QCOMPARE(read[1].error, QString());
+    }
+
+    // A line broken in two by a line end inside it: its rest, standing on a
+    // line without a tag, refuses the document it stands in (passed over,
+    // it was lost from the record above it, or an envelope broken in its tag
+    // gave its records to the document before it). A line of another tag
+    // and blank lines are still passed over.
+    void lineBrokenInTwoRefusesItsDocument_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("first");   // error of the first document, empty: read
+        QTest::addColumn<QString>("second");  // of the second
+        QTest::addColumn<int>("documents");
+        const QString rest = QStringLiteral("EDIPPKB.FLT, baris %1 terpotong: baris %2 bukan data PPKB melainkan sambungannya.");
+        QTest::newRow("the last cargo line goes on") << "rest 29 000007" << rest.arg(30).arg(31) << "" << 2;
+        QTest::newRow("the second envelope broken in its tag") << "split 30 3" << rest.arg(31).arg(32) << rest.arg(31).arg(32) << 1;
+        QTest::newRow("the last line of the file goes on") << "rest 59  0009" << "" << rest.arg(60).arg(61) << 2;
+        QTest::newRow("a line of another tag, a blank line") << "rest 14 BRXYZ001 LAIN|   " << "" << "" << 2;
+    }
+    void lineBrokenInTwoRefusesItsDocument()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, documents);
+        QStringList lines = PpkbFlatFile::Lines(Variant::Transfer, document(), "PORTEDI01");
+        PpkbDocument next = document();
+        next.header["noaju"] = QStringLiteral("ABC-000002");
+        lines << PpkbFlatFile::Lines(Variant::Transfer, next, "PORTEDI01");
+        const QString how = change.section(u' ', 0, 0);
+        const int at = change.section(u' ', 1, 1).toInt();
+        const QString what = change.section(u' ', 2);
+        if (how == QLatin1String("rest")) {
+            const QStringList added = what.split(u'|');
+            for (int k = 0; k < added.size(); ++k)
+                lines.insert(at + 1 + k, added[k]);
+        } else {
+            const QString whole = lines[at];
+            lines[at] = whole.left(what.toInt());
+            lines.insert(at + 1, whole.mid(what.toInt()));
+        }
+        const QList<PpkbFlatFile::ReadDocument> read = PpkbFlatFile::Read(PpkbFlatFile::Encode(lines), "EDIPPKB.FLT");
+        QCOMPARE(read.size(), documents);
+        QCOMPARE(read[0].error, first);
+        QCOMPARE(read.last().error, second);
+        if (second.isEmpty())
+            QCOMPARE(read.last().doc.noaju(), QStringLiteral("ABC-000002"));
     }
 
     // A record of a document left out, or given twice, refuses that

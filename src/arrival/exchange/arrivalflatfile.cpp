@@ -9,6 +9,7 @@
 
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
+#include "common/text/textclean.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
@@ -866,6 +867,19 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
                            [&line](QLatin1String t) { return t.startsWith(line, Qt::CaseInsensitive); });
         const bool cutLast = cur && i == lines.size() - 1 && cutShort && !line.trimmed().isEmpty()
             && line.trimmed() != QStringView(u"\x1a");
+        // The rest of a line broken in two (a description going on, a
+        // record's fields going on) holds no tag: passed over, it would be
+        // missing from the record above it. It refuses the document it
+        // stands in. Before the first document no record can lose it: a
+        // file of another kind is told as one without documents.
+        if (cur && !known && !cutName && !cutLast && IsRestOfBrokenLine(line, 8)) {
+            if (cur->error.isEmpty())
+                cur->error = QStringLiteral("%1, baris %2 terpotong: baris %3 bukan data RKSP/JKSP melainkan sambungannya.")
+                                 .arg(fileName)
+                                 .arg(n - 1)
+                                 .arg(n);
+            continue;
+        }
         if (!known && !cutName && !cutLast)
             continue;
         if (!cur)

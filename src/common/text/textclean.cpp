@@ -58,6 +58,32 @@ QString TerbilangRatusan(const QString& digits)
     return out;
 }
 
+bool IsRestOfBrokenLine(QStringView line, int tagLength)
+{
+    const QStringView piece = line.trimmed();
+    if (piece.isEmpty() || piece == QStringView(u"\x1a"))
+        return false;
+    const auto letter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+    const auto digit = [](QChar c) { return c.unicode() < 128 && c.isDigit(); };
+    // "<HDR>": a letter tag in angle brackets.
+    if (line.startsWith(u'<')) {
+        qsizetype i = 1;
+        while (i < line.size() && letter(line.at(i)))
+            ++i;
+        if (i > 1 && i < line.size() && line.at(i) == u'>')
+            return false;
+    }
+    if (line.size() < tagLength)
+        return true;
+    qsizetype letters = 0;
+    while (letters < tagLength && letter(line.at(letters)))
+        ++letters;
+    qsizetype end = letters;
+    while (end < tagLength && digit(line.at(end)))
+        ++end;
+    return !(letters >= 3 && end > letters && end == tagLength);
+}
+
 bool IsCutTag(QStringView line, const QStringList& tags)
 {
     const QStringView piece = line.trimmed();

@@ -17,6 +17,14 @@ QString CleanText(const QString& text);
 // ("CNT0" of "CNT01"): a record cut short, not a line of another kind to
 // pass over.
 bool IsCutTag(QStringView line, const QStringList& tags);
+// The rest of a line broken in two by a line end inside it: a line not
+// blank (nor the end-of-file mark Ctrl+Z alone) whose first characters are
+// no record tag, neither a tag of tagLength letters followed by digits
+// ("BRMEA003", "ENV00101", at least three letters) nor a tag in angle
+// brackets ("<HDR>"). Passed over as a line of another kind, what it holds
+// would be lost from the record above it. A line of another tag is a
+// record: passed over where the file's reader passes such lines over.
+bool IsRestOfBrokenLine(QStringView line, int tagLength);
 // Cleans the text of a text box in place (the box's lost-focus handler
 // passes its text and writes the result back).
 void CleanTextBox(QString& text);

@@ -586,8 +586,23 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             // A record cut to the first letters of its tag is a line cut
             // short, not a line of another kind: passed over, its numbers
             // would be missing from the document.
-            if (IsCutTag(line.toString().toUpper(), known) && cur && !skipping && !complete) {
-                cur->error = QStringLiteral("%1, baris %2: baris terpotong, file tidak lengkap.").arg(fileName).arg(n);
+            if (IsCutTag(line.toString().toUpper(), known)) {
+                if (cur && !skipping && !complete) {
+                    cur->error = QStringLiteral("%1, baris %2: baris terpotong, file tidak lengkap.").arg(fileName).arg(n);
+                    skipping = true;
+                }
+                continue;
+            }
+            // The rest of a line broken in two holds no tag: passed over, it
+            // would be missing from the record above it (or, an envelope
+            // broken inside its tag, its records would be taken for the
+            // document before it). It refuses the document it stands in;
+            // before the first document no record can lose it.
+            if (cur && !skipping && IsRestOfBrokenLine(line, 8)) {
+                cur->error = QStringLiteral("%1, baris %2 terpotong: baris %3 bukan data PPKB melainkan sambungannya.")
+                                 .arg(fileName)
+                                 .arg(n - 1)
+                                 .arg(n);
                 skipping = true;
             }
             continue;
