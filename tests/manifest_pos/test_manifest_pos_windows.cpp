@@ -34,6 +34,8 @@
 #include "manifest/entry/ui_frmman_hs_cld.h"
 #include "manifest/entry/ui_frmdok.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/entry/ui_frmmanifest_memo.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/entry/ui_frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
@@ -137,7 +139,10 @@ struct Fixture
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit Fixture(const QString& status = QStringLiteral("00"), bool outward = false)
+    // storedCar: the car as the header and its rows store it (another
+    // installation leaves blanks around it).
+    explicit Fixture(const QString& status = QStringLiteral("00"), bool outward = false,
+                     const QString& storedCar = kCar)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         LogInAs(QStringLiteral("AG1"));
@@ -160,6 +165,9 @@ struct Fixture
                                      "(?, '01I', '0001', '01', '', 'BL1A', 4, 1, 0), (?, '01I', '0002', '', '', 'BL2', 5, 2, 0)"),
                       {kCar, kCar, kCar});
         }
+        if (storedCar != kCar)
+            for (const char* table : {"tblInManHeader", "tblInManDetil", "tblOutManHeader", "tblOutManDetil"})
+                home.exec(QStringLiteral("UPDATE %1 SET car = ?").arg(QLatin1String(table)), {storedCar});
         main = new QMainWindow;
         MainToolbar::install(main);
         registerManifestWindows();
@@ -356,6 +364,8 @@ private slots:
     void listColumnsHoldTheirLongestValues();
     void tabLeavesThePosList();
     void posPageFollowsItsRowWhenRowsChangeElsewhere();
+    void manifestStoredWithBlanksAroundItsCar_data();
+    void manifestStoredWithBlanksAroundItsCar();
     void checkButton_data();
     void checkButton();
     void resendTakesTheManifestAndWordAskedAbout();
@@ -2345,6 +2355,105 @@ void TestManifestPosWindows::posPageFollowsItsRowWhenRowsChangeElsewhere()
     QCOMPARE(f.ui().lvPos->model()->rowCount(), 3);
     QCOMPARE(f.ui().lvPos->currentIndex().row(), 2);
     QCOMPARE(f.ui().lvPos->model()->index(1, 0).data().toString().left(4), QStringLiteral("0001"));
+}
+
+// A manifest another installation stored with blanks around its car, its
+// pos rows and containers stored under the same form: the pos page shows its
+// pos, the containers, HS and documents windows find the pos's rows, a change
+// of one pos is written to that row alone, and what is added is stored under
+// the car as the header holds it. No stored car is rewritten.
+void TestManifestPosWindows::manifestStoredWithBlanksAroundItsCar_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::newRow("blanks on both sides") << u' ' + kCar + u' ';
+    QTest::newRow("a blank after") << kCar + u' ';
+}
+
+void TestManifestPosWindows::manifestStoredWithBlanksAroundItsCar()
+{
+    QFETCH(QString, car);
+    Fixture f(QStringLiteral("00"), false, car);
+    f.home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                               "tipecont) VALUES (?, '01I', '0002', '', '', 'CSQU3054383', '20', 'F')"),
+                {car});
+    f.home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                               "VALUES (?, '01I', '0002', '', '', '847130', 'MESIN')"),
+                {car});
+    auto rows = [&f](const char* table) {
+        QStringList out;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.record().fieldName(i) + u'=' + q.value(i).toString();
+            out << row.join(u'|');
+        }
+        return out;
+    };
+    const QStringList detail = rows("tblInManDetil");
+
+    // The header's notes.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET description = 'CATATAN'"));
+    QString notesShown;
+    f.script.act([&notesShown](QObject* window) {
+        if (auto* memo = qobject_cast<frmManifest_memo*>(window)) {
+            notesShown = memo->widgets().txt_memo->toPlainText();
+            memo->widgets().cmd_ext->click();
+        }
+    });
+    f.ui().cmd_memo->click();
+    QCOMPARE(notesShown, QStringLiteral("CATATAN"));
+
+    f.openGroup();
+    QCOMPARE(f.ui().lvPos->model()->rowCount(), 3);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0001"));
+    f.showRow(2);
+    QCOMPARE(f.ui().txtNoBL->text(), QStringLiteral("BL2"));
+    f.ui().cmd_hs->click();
+    auto* hs = qobject_cast<frmman_hs_cld*>(WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld")));
+    QVERIFY(hs);
+    QCOMPARE(hs->widgets().lst_hs->topLevelItemCount(), 1);
+    hs->close();
+
+    // The pos's containers in their window; one more is stored under the
+    // header's car.
+    f.click(f.ui().lblEditCont);
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 1);
+    cv->widgets().cmdTambah->click();
+    QVERIFY(cv->adding());
+    cv->widgets().txtNoCont1->setText(QStringLiteral("MSKU"));
+    cv->widgets().txtNoCont2->setText(QStringLiteral("1234565"));
+    cv->widgets().cmbUkCont->setEditText(QStringLiteral("40"));
+    cv->widgets().cmbTipeCont->setEditText(QStringLiteral("FCL"));
+    cv->widgets().cmdUbah->click();
+    QCOMPARE(cv->widgets().lsvCon->topLevelItemCount(), 2);
+    f.script.answer(MsgBoxResult::Yes);
+    cv->widgets().cmdClose->click();
+    QVERIFY(f.w->isEnabled());
+    QCOMPARE(f.home.scalar("SELECT group_concat(nocont || '@' || car, ',') FROM tblInManContainer").toString(),
+             QStringLiteral("CSQU3054383@%1,MSKU1234565@%1").arg(car));
+
+    // A change of the pos reaches its row, under its stored car.
+    f.showRow(2);
+    f.press(EditingButton::Edit);
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL2X"));
+    f.press(EditingButton::Save);
+    QVERIFY(!f.w->blnEdit);
+    QStringList expected = detail;
+    expected[2].replace(QStringLiteral("|nobl=BL2|"), QStringLiteral("|nobl=BL2X|"));
+    QStringList after = rows("tblInManDetil");
+    QCOMPARE(after, expected);
+    QCOMPARE(f.home.scalar("SELECT group_concat(car, ',') FROM tblInManHeader").toString(), car);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManHS WHERE car = ?", {car}).toInt(), 1);
+
+    // A new pos is stored under the header's car.
+    f.press(EditingButton::New);
+    QCOMPARE(f.ui().txtnopos->text(), QStringLiteral("0003"));
+    typeInto(f.ui().txtNoBL, QStringLiteral("BL3"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblInManDetil WHERE car = ?", {car}).toInt(), 4);
 }
 
 void TestManifestPosWindows::listColumnsHoldTheirLongestValues()

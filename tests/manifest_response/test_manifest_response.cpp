@@ -71,6 +71,8 @@ private slots:
     void parse_countsAndGroups();
     void acceptance21_everyTable();
     void rejection48_outward();
+    void manifestStoredWithBlanksAroundItsCar_data();
+    void manifestStoredWithBlanksAroundItsCar();
     void damagedResponse_keptAndOthersApplied();
     void fileWithoutAResponse_refusedWhole();
     void cutOrUnreadable_refusedAndKept_data();
@@ -258,6 +260,66 @@ void TestManifestResponse::rejection48_outward()
     QCOMPARE(home.scalar(QStringLiteral("SELECT ifnull(nodok, 'null') || '|' || keterangan || '|' || wkres "
                                         "FROM tblResponMan WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("|DATA KAPAL TIDAK SESUAI|0930  "));
+}
+
+// A manifest another installation stored with blanks around its car, its
+// message rows likewise: the response naming the car gets to its header and
+// message rows, and its response rows are written under the car as the
+// header stores it (as the entry window reads them); no stored car changes.
+// A status word for its message reaches the header too.
+void TestManifestResponse::manifestStoredWithBlanksAroundItsCar_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("status");
+    const QString in = QStringLiteral("tblInManHeader");
+    const QString out = QStringLiteral("tblOutManHeader");
+    for (const QString& pad : {QStringLiteral(" %1 "), QStringLiteral("%1 ")}) {
+        const QByteArray form = pad == QLatin1String("%1 ") ? "a blank after" : "blanks around";
+        QTest::newRow("21, " + form) << pad << "RESMANIF_accept21.FLT" << kCarA << in << "21";
+        QTest::newRow("48, " + form) << pad << "RESMANIF_reject48.FLT" << kCarC << out << "48";
+    }
+}
+
+void TestManifestResponse::manifestStoredWithBlanksAroundItsCar()
+{
+    QFETCH(QString, pad);
+    QFETCH(QString, file);
+    QFETCH(QString, car);
+    QFETCH(QString, header);
+    QFETCH(QString, status);
+    TestHome home;
+    prepare(home);
+    const QString stored = pad.arg(car);
+    for (const QString& table : {header, QStringLiteral("tblStatusKom")})
+        home.exec(QStringLiteral("UPDATE %1 SET car = ? WHERE car = ?").arg(table), {stored, car});
+
+    const ResManifReader::Result r = ResManifReader::ReadFile(place(home, file), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car || '|' || status FROM %1 WHERE trim(car) = ?").arg(header), {car})
+                 .toString(),
+             stored + u'|' + status);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(car, ',') FROM tblResponMan")).toString(), stored);
+    if (status == QLatin1String("21")) {
+        QCOMPARE(statusOf(home, stored, "Original", "IN"), QStringLiteral("21"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(DISTINCT car) FROM tblResponManGrup")).toString(), stored);
+    }
+
+    // The translator's word for a message row whose car is stored without
+    // the blanks the header has.
+    home.exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(header), {stored});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES (?, 'Perubahan', ?, "
+                             "'02', 'SNRF000009')"),
+              {car, header == QLatin1String("tblInManHeader") ? "IN" : "OUT"});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("SNRF000009"), QStringLiteral("SENT"),
+                                                          QStringLiteral("20240305"), QStringLiteral("1405")),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car || '|' || status FROM %1 WHERE trim(car) = ?").arg(header), {car})
+                 .toString(),
+             stored + QStringLiteral("|03"));
 }
 
 // A file that holds no response the reader can read is refused whole, so

@@ -706,9 +706,10 @@ std::optional<ManifestPosKey> frmManifest::posOnShow() const
     const Recordset* rows = rsDMan();
     if (!m_shownPos || !rows || rows->BOF() || rows->EOF_())
         return std::nullopt;
+    // The car as the header stores it: the pos's rows carry it so, blanks
+    // another installation left around it and all.
     const ManifestPosKey& k = m_shownPos->key;
-    return ManifestPosKey{k.car.trimmed(), k.kdgrup.trimmed(), k.nopos.trimmed(), k.subpos.trimmed(),
-                          k.subsubpos.trimmed()};
+    return ManifestPosKey{k.car, k.kdgrup.trimmed(), k.nopos.trimmed(), k.subpos.trimmed(), k.subsubpos.trimmed()};
 }
 
 QString frmManifest::posBlOnShow() const

@@ -394,7 +394,8 @@ void frmManifest::showNotes()
             return;
         }
         frmManifest_memo memo(ManifestNotes::headerTableFor(windowTitle()), this);
-        memo.car_memo = car.toString().trimmed();
+        // The notes are the header's, found by its car as stored.
+        memo.car_memo = car.toString();
         memo.Load();
         memo.ShowModal();
     } catch (const KavError&) {

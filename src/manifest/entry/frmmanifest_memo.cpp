@@ -59,7 +59,7 @@ void frmManifest_memo::Load()
         throw KavError::runtime(3021, QString(), QStringLiteral("frmManifest_memo"));
     edt_var = notes->isNull() ? QString() : notes->toString();
     m_bound->show({{QStringLiteral("description"), *notes}});
-    ui->lbl_car->setText(car_memo.toString());
+    ui->lbl_car->setText(car_memo.toString().trimmed());
 }
 
 void frmManifest_memo::ShowModal()

@@ -115,7 +115,7 @@ SaveResult frmManifest::SaveForm()
         // The gross weight of the parent pos, against which a sub-pos is checked.
         try {
             if (const std::optional<double> gross = ManifestQueries::parentGross(
-                    m_mode.tables, headerValue(QStringLiteral("car")).toString().trimmed(), currentGroup(),
+                    m_mode.tables, text(headerValue(QStringLiteral("car"))), currentGroup(),
                     ui->txtnopos->text().trimmed()))
                 brutoInduk = *gross;
         } catch (const KavError& e) {

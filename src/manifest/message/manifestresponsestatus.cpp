@@ -9,6 +9,7 @@
 
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/database.h"
 
 Q_LOGGING_CATEGORY(lcManifestStatus, "kavrindolo.manifest.status")
@@ -59,7 +60,7 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     const qint64 rowid = q.value(0).toLongLong();
     const QString stored = q.value(1).toString();
     const QString direction = q.value(2).toString();
-    const QString car = q.value(3).toString().trimmed();
+    const QString car = q.value(3).toString();
     q.finish();
     // A status that is not a number counts as 0.
     if (Val(stored) >= 5)
@@ -80,10 +81,18 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     // The header row of the manifest (car is its key), while its own code is
     // below 05 too: a rejection the response gave the header alone (47, 48,
     // 05) is the customs answer and outlives the later words of its message.
-    Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ? "
-                                  "AND CAST(trim(ifnull(status, '')) AS INTEGER) < 5")
-                       .arg(table),
-                   {code, car});
+    // The header by the car without the blanks around it: another
+    // installation may have stored one form in the header, another here.
+    QSqlQuery header = car.trimmed().isEmpty() ? QSqlQuery()
+                                               : Database::exec(ManifestRows::headerOfNamedCarSql(table), {car, car});
+    if (header.isActive() && header.next()) {
+        const qint64 headerRow = header.value(1).toLongLong();
+        header.finish();
+        Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE rowid = ? "
+                                      "AND CAST(trim(ifnull(status, '')) AS INTEGER) < 5")
+                           .arg(table),
+                       {code, headerRow});
+    }
     t.commit();
     return Outcome::Updated;
 }

@@ -9,6 +9,7 @@
 
 #include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
+#include "manifest/record/manifestrows.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -167,6 +168,26 @@ void logResponse(const ManifestResponse& r, const QString& code, const QString& 
                    {komId, kind + side + r.kdgrup, r.agendaNumber, isoDate(r.agendaDate), code});
 }
 
+// The car of the manifest a response answers as its header stores it: the
+// header of the response's side first, then the other. Another installation
+// may have stored " CAR " where the file names "CAR"; the header, its
+// response rows and its totals are found and written under the stored car.
+// A manifest this database lacks keeps the file's car.
+QString storedCarOfResponse(const ManifestResponse& r, const QString& code)
+{
+    QStringList tables{QStringLiteral("tblInManHeader"), QStringLiteral("tblOutManHeader")};
+    if (ResManifFile::CodeIsOneOf(code, {"31", "48", "33"}))
+        tables.swapItemsAt(0, 1);
+    for (const QString& table : tables) {
+        if (r.car.trimmed().isEmpty())
+            break;
+        QSqlQuery q = Database::exec(ManifestRows::headerOfNamedCarSql(table), {r.car, r.car});
+        if (q.next())
+            return q.value(0).toString();
+    }
+    return r.car;
+}
+
 // Which responses of a file are applied (see ResponseFile::AppliedMark).
 const QString kAppliedKey = QStringLiteral("resmanif.progress");
 // How many responses pass between two reports of the progress.
@@ -198,11 +219,13 @@ QString ResManifReader::ResponseKind(const QString& code, const QString& readerK
     return readerKind;
 }
 
-void ResManifReader::Apply(const ManifestResponse& r, const QDate& today)
+void ResManifReader::Apply(const ManifestResponse& response, const QDate& today)
 {
-    const QString code = r.code();
-    const QString kind = ResponseKind(code, r.kodekirim);
+    const QString code = response.code();
+    const QString kind = ResponseKind(code, response.kodekirim);
     Transaction t;
+    ManifestResponse r = response;
+    r.car = storedCarOfResponse(response, code);
     addSplitResults(r);
     writeGroupTotals(r);
     writeResponseRow(r, code, today);

@@ -38,6 +38,12 @@ QString ManifestRows::headerByKeySql(const ManifestTables& t)
     return QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader);
 }
 
+QString ManifestRows::headerOfNamedCarSql(const QString& headerTable)
+{
+    return QStringLiteral("SELECT car, rowid FROM %1 WHERE trim(car) = trim(?) COLLATE NOCASE ORDER BY car <> ?, rowid LIMIT 1")
+        .arg(headerTable);
+}
+
 ManifestQuery ManifestRows::groupRows(const ManifestTables& t, const QString& car, const QString& kdgrup)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? ORDER BY nopos, subpos, subsubpos").arg(t.tblDetil),

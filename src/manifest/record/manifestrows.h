@@ -41,6 +41,12 @@ ManifestQuery headers(const ManifestTables& tables);
 ManifestQuery headerKeys(const ManifestTables& tables);
 QString lastHeaderKeysSql(const ManifestTables& tables);
 QString headerByKeySql(const ManifestTables& tables);
+// The header a file names by its car (a response, a status line): found by
+// the car without the blanks around it and its case, through the headers'
+// trimmed-car index, as another installation may have stored it with blanks
+// around it; the row storing the named form exactly first. Reads the car as
+// stored and the rowid; bound values: the car twice.
+QString headerOfNamedCarSql(const QString& headerTable);
 // The rows of one group of a manifest, by pos number, sub pos and sub sub
 // pos (text order).
 ManifestQuery groupRows(const ManifestTables& tables, const QString& car, const QString& kdgrup);
