@@ -20,7 +20,9 @@
 #include "arrival/lists/rksppickerquery.h"
 #include "arrival/print/rkspprint.h"
 #include "arrival/lists/statusdokumenlist.h"
+#include "common/data/referencelookup.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlistview.h"
 #include "platform/database.h"
 #include "reports/reportoutput.h"
 
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeView>
 
 #include <cstdio>
@@ -222,6 +225,54 @@ void indexUpkeep(Bench::Home& home, Bench::SqliteAlone& alone)
 
 }  // namespace
 
+// F1 in the manifest header's BC 1.0 box: the list of the RKSP arrivals'
+// BC 1.0 numbers, timed from its window's construction until it is painted
+// with its first page, its first row chosen and its "Jumlah Record" counted,
+// as the code box opens it. Under it, the statements of the list as it read
+// before (the documents first, every statement sorting the whole join), by
+// SQLite alone on the same database.
+void bc10ReferenceListFigure(Bench::SqliteAlone& alone)
+{
+    const ReferenceTable t = ReferenceTableOf(ReferenceList::Bc10Numbers);
+    const ReferenceListQuery q = BuildReferenceListQuery(QStringLiteral("txt_bc10"), t.table, t.keyColumn, t.descColumn, {});
+    frmListView* w = nullptr;
+    QStringList statements;
+    QString counted;
+    const double ms = Bench::median(
+        [&] {
+            Bench::StatementCounter c(true);
+            w = new frmListView;
+            w->FillListView(q.sql, q.columns, q.binds, q.order);
+            w->setCurrentRow(0);
+            w->show();
+            QApplication::processEvents();  // painted
+            statements = c.statements();
+            counted = w->findChild<QLabel*>(QStringLiteral("lblNJumlahRecord"))->text();
+        },
+        7, [&] {
+            delete w;
+            w = nullptr;
+            QApplication::processEvents();
+        });
+    delete w;
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : statements)
+            alone.run(st);
+    });
+    Bench::report(QStringLiteral("open F1 list of BC 1.0 numbers (manifest header)"), ms, sqliteMs);
+    Bench::detail(QStringLiteral("statements run: %1, Jumlah Record: %2").arg(statements.size()).arg(counted));
+    const QString before = QStringLiteral(
+        "select * from tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>'' "
+        "order by nobc,tgbc desc");
+    const double beforeMs = Bench::median([&] {
+        alone.run(QStringLiteral("SELECT * FROM (") + before + QStringLiteral(") AS l LIMIT 1"));
+        alone.run(QStringLiteral("SELECT * FROM (") + before
+                  + QStringLiteral(") AS l ORDER BY \"nobc\", \"tgbc\" DESC, \"nobc\", \"tgbc\" LIMIT 101 OFFSET 0"));
+        alone.run(QStringLiteral("SELECT count(*) FROM (") + before + QStringLiteral(") AS l"));
+    });
+    Bench::detail(QStringLiteral("the same list read from the documents first, by SQLite alone: %1 ms").arg(beforeMs, 0, 'f', 1));
+}
+
 void runAll(const SyntheticDb::Options& options, DialogScript& script)
 {
     Bench::Home home(options);
@@ -350,6 +401,7 @@ void runAll(const SyntheticDb::Options& options, DialogScript& script)
     Bench::listFigure(QStringLiteral("BC 1.0 responses list"), alone, [&] { return int(Bc10Response::documents().size()); });
     Bench::listFigure(QStringLiteral("BC 1.0 number picker, every ship"), alone,
                       [&] { return int(Bc10PickerQuery::rows(db, QStringLiteral("ALL")).size()); });
+    bc10ReferenceListFigure(alone);
     Bench::listFigure(QStringLiteral("RKSP print list"), alone, [&] { return int(RkspPrint::printList(s.userAgent).size()); });
     Bench::listFigure(QStringLiteral("JKSP print list"), alone, [&] { return int(JkspPrint::printList(s.userAgent).size()); });
     Bench::listFigure(QStringLiteral("RKSP picker of the manifest upload, arrivals without manifest"), alone, [&] {

@@ -1141,7 +1141,9 @@ void TestWindowBoxes::f1BoxesOpenTheListsTheyOpenedByName()
         {"TXTKODEKPBC", "txtKodeKPBC", "lblKPBC", "tblkpbc", "kdkpbc", "URKDKPBC"},
         {"TXTFLAGVOY", "txtFlagvoy", "lblCountry", "tblcountry", "kdcountry", "nmcountry"},
         {"TXT_BC10", "txt_bc10", "lblTemp",
-         "tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''", "NOBC", "TGBC"},
+         "tblDetilPkk AS D CROSS JOIN tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc > '' and "
+         "d.nobc <>''",
+         "NOBC", "TGBC"},
         {"TXTKODEAGEN", "txtKodeAgen", "lblTemp", "TblShipping", "kodeagen", "namaagen"},
         {"TXTVOYFLAG", "txtVoyFlag", "lblVoyFlag", "tblcountry", "kdcountry", "nmcountry"},
         {"TXTNMANGK", "txtNmAngk", "lblTemp", shipsOfAgent, "nmkapal", "regkapal"},

@@ -8,6 +8,7 @@
 
 #include "common/windows/frmlistview.h"
 #include "common/data/referencelookup.h"
+#include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 
@@ -42,6 +43,7 @@ private slots:
     void growingListsUseIndexes_data();
     void growingListsUseIndexes();
     void filterIsBound();
+    void bc10ListReadsArrivalsInItsOrder();
 };
 
 void TestReferenceListPlans::growingListsUseIndexes_data()
@@ -109,6 +111,50 @@ void TestReferenceListPlans::filterIsBound()
     QCOMPARE(count(name, false, SqlListModel::containsPattern(QStringLiteral("jaya"))), 2);
     QCOMPARE(count(date, false, SqlListModel::containsPattern(QStringLiteral("05/04/"))), 1);
     QCOMPARE(count({QStringLiteral("N"), 1000, QStringLiteral("n")}, true, 12.0), 1);
+}
+
+void TestReferenceListPlans::bc10ListReadsArrivalsInItsOrder()
+{
+    // The BC 1.0 numbers of a busy office: its first page, the probe of its
+    // first row and its count read the arrival rows through the index on the
+    // number and date, in the list's own order, each with one look-up of its
+    // document; none sorts the whole join.
+    TestHome home;
+    const ReferenceTable target = ReferenceTableOf(ReferenceList::Bc10Numbers);
+    const ReferenceListQuery query =
+        BuildReferenceListQuery(QStringLiteral("txt_bc10"), target.table, target.keyColumn, target.descColumn, {});
+    SqlListModel model;
+    model.setColumns({{query.columns[0].caption, {}}, {query.columns[1].caption, {}}},
+                     [](const QSqlRecord&) { return QStringList(); });
+    model.setStatement(home.db().connectionName(), query.sql, {}, query.order, frmListView::sortTerms(query.columns, 0));
+    const QStringList statements = {model.pageSql(), QStringLiteral("SELECT * FROM (") + query.sql + QStringLiteral(") AS l LIMIT 1"),
+                                    QStringLiteral("SELECT count(*) FROM (") + query.sql + QStringLiteral(") AS l")};
+    for (const QString& sql : statements) {
+        QSqlQuery q = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql,
+                                     sql.endsWith(QStringLiteral("OFFSET ?")) ? QVariantList{101, 0} : QVariantList{});
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH D USING INDEX idxDetilPKKNobcTgbc (nobc>?)")), qPrintable(plan.join(u'\n')));
+        QVERIFY2(!plan.contains(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")), qPrintable(plan.join(u'\n')));
+        QVERIFY2(plan.indexOf(QRegularExpression(QStringLiteral("SEARCH D .*"))) < plan.indexOf(QRegularExpression(QStringLiteral("SEARCH H .*"))),
+                 qPrintable(plan.join(u'\n')));
+    }
+
+    // The same rows in the same order as the list always held: RKSPs only,
+    // numbers neither Null, empty nor of a JKSP, by number and the latest
+    // date first.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('R1', '781'), ('R2', '781'), ('J1', '957')"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                             "('R1', '1', '000200', '2011-03-01'), ('R1', '2', '000100', '2011-03-01'), "
+                             "('R2', '3', '000200', '2011-03-05'), ('R2', '4', '', '2011-03-05'), "
+                             "('R2', '5', NULL, NULL), ('J1', '6', '000050', '2011-03-01'), ('R2', '7', ' ', NULL)"));
+    Recordset rs(home.db(), model.pageSql(), {101, 0});
+    QStringList rows;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        rows << rs.text(QStringLiteral("nobc")) + u'|' + rs.text(QStringLiteral("tgbc"));
+    QCOMPARE(rows, (QStringList{" |", "000100|2011-03-01", "000200|2011-03-05", "000200|2011-03-01"}));
+    QCOMPARE(model.totalRows(), 4);
 }
 
 QTEST_MAIN(TestReferenceListPlans)

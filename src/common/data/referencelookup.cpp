@@ -24,7 +24,13 @@ ReferenceTable ReferenceTableOf(ReferenceList list)
     case ReferenceList::Countries:
         return {QStringLiteral("tblcountry"), QStringLiteral("kdcountry"), QStringLiteral("nmcountry")};
     case ReferenceList::Bc10Numbers:
-        return {QStringLiteral("tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' and d.nobc <>''"),
+        // The arrival rows first, through their index on the number and
+        // date (the list's own order), each with its document looked up:
+        // read from the documents, every page and every count would sort
+        // the whole join. "nobc > ''" is the range of that index; it keeps
+        // the same rows as "<> ''".
+        return {QStringLiteral("tblDetilPkk AS D CROSS JOIN tblHEADERPkk AS H Where H.car = D.car and  h.kddok='781' "
+                               "and d.nobc > '' and d.nobc <>''"),
                 QStringLiteral("NOBC"), QStringLiteral("TGBC")};
     case ReferenceList::ShipsOfAgent:
         // The agent's ships also where another installation stored its code
