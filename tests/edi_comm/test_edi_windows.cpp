@@ -367,7 +367,7 @@ void TestEdiWindows::consoleListsEveryFamily()
              QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|S1|QUEUED"),
                           QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|S2|QUEUED"),
                           QStringLiteral("OM Perubahan|000046|17/01/2024|KM KELUAR |040300|M1|QUEUED"),
-                          QStringLiteral("IM Original |000045|16/01/2024| |040300|M2|"),
+                          QStringLiteral("IM Original |000045|16/01/2024| |040300|M2|QUEUED"),
                           QStringLiteral("Bayplan|0000000001|2024-01-20|KM BAY|TO1|B1|QUEUED")}));
     QCOMPARE(script.count(), 0);
 }
