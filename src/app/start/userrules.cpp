@@ -45,9 +45,7 @@ bool UserRules::mayAddOrDelete(const QString& installationCode, const QString& l
     // The all-agents code is "QAV" with its case on both sides: an agent
     // coded "qav" adding users of an all-agents installation would give them
     // every agent.
-    if (isAllAgents(installationCode) || isAllAgents(loggedCode))
-        return isAllAgents(installationCode) && isAllAgents(loggedCode);
-    return ReferenceNames::sameAgent(installationCode, loggedCode);
+    return ReferenceNames::isInstallationAgent(loggedCode, installationCode);
 }
 
 bool UserRules::mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,

@@ -136,10 +136,7 @@ QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& 
     binds.clear();
     // The all-agents code is "QAV" with its case on both sides: an agent
     // coded "qav" of an all-agents installation sees his own bay plans.
-    const bool ownAgent = SeesAllAgents(userAgent) || SeesAllAgents(ownCode)
-                              ? SeesAllAgents(userAgent) && SeesAllAgents(ownCode)
-                              : ReferenceNames::sameAgent(userAgent, ownCode);
-    if (!ownAgent) {
+    if (!ReferenceNames::isInstallationAgent(userAgent, ownCode)) {
         binds << userAgent.trimmed();
         return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE ") + AgentCondition()
              + QStringLiteral(" ORDER BY tgaju, noaju");
